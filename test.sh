@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests; no display is needed.
+# Usage: test.sh [--sanitize] [CTest options, such as -R Play.]
+set -euo pipefail
+source "$(dirname "$0")/tools/setup.sh"
+
+preset=release folder=build
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize folder=build-sanitize
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/leaks.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+    shift
+fi
+
+install_missing "${PACKAGES[@]}" xvfb xauth xdotool clang-format
+build "$preset" "$folder"
+exec ctest --test-dir "$ROOT/$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

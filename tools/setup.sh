@@ -1,0 +1,31 @@
+# Sourced by run.sh and test.sh: installs what is missing and builds.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+PACKAGES=(
+    g++ cmake ninja-build ccache mold pkg-config
+    libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libbullet-dev librecast-dev libopenal-dev libfreetype-dev
+    fonts-inter fonts-material-design-icons-iconfont fonts-wqy-microhei
+    libglm-dev nlohmann-json3-dev libutfcpp-dev libstb-dev libfmt-dev libspdlog-dev libcli11-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# install_missing PACKAGE...
+install_missing() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing${as_root[*]:+ through sudo}: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET]
+build() {
+    cmake -S "$ROOT" --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build "$ROOT/$2" --target "${3:-all}"
+}
