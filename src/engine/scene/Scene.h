@@ -28,6 +28,10 @@ public:
     Object& Instantiate(const Template& source, Vec3 position, Quat rotation = {});
     /// As `Instantiate`, but as in a loaded scene: injected, then its installers run, then it wakes.
     Object& InstantiateInjected(const Template& source, Object* parent = nullptr);
+    /// A copy of a template or scene file for taking pictures of. It holds only the components that `keep` accepts,
+    /// with their fields read, and none of them ever wakes. Get rid of it with `DestroyInert`.
+    Object& InstantiateInert(std::string_view path, std::string_view kind, bool (*keep)(Component&));
+    void DestroyInert(Object& root) { Free(root); }
 
     /// Replaces all that is not kept across loads by "Scenes/<name>", spread over the next frames. A file that cannot
     /// be read leaves the old scene; a fault found later leaves none. A new load cancels one that is running.
