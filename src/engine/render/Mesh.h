@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The triangles of a mesh that share one material, as a range of its indices.
+struct SubMesh {
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+/// The triangles of one shape. Within a sub-mesh the large ones come first, so that a far view can stop early.
+struct MeshPiece {
+    int firstIndex = 0;
+    int indexCount = 0;
+    /// Roughly how wide it looks, in metres.
+    float size = Infinity;
+};
+
+/// The two bones that move a vertex, as indices into `Mesh::bones`.
+struct BoneWeight {
+    std::array<std::uint8_t, 2> bones{};
+    float secondShare = 0;
+};
+
+/// How far each vertex moves at the weight 100.
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> offsets;
+};
+
+/// Triangles in memory. A triangle (a, b, c) faces along cross(b - a, c - a).
+struct Mesh {
+    static constexpr int MaxBones = 40;
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    /// 0 for a lit surface, 1 for one that shines by itself.
+    std::vector<float> glows;
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> subMeshes;
+    std::vector<MeshPiece> pieces;
+    Bounds bounds;
+
+    /// Empty without skinning. The first bone has no name and stands for the renderer's own object.
+    std::vector<std::string> bones;
+    std::vector<BoneWeight> boneWeights;
+    std::vector<BlendShape> blendShapes;
+
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    void AddVertex(Vec3 position, Vec3 normal, Color color, float glow = 0) {
+        positions.push_back(position);
+        normals.push_back(normal);
+        colors.push_back(color);
+        glows.push_back(glow);
+        bounds.Include(position);
+    }
+    /// Makes all triangles one sub-mesh that is drawn whole at any distance.
+    void MakeOnePiece() {
+        subMeshes = {{0, static_cast<int>(indices.size())}};
+        pieces = {{0, static_cast<int>(indices.size())}};
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/render/View.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+class Camera;
+class Environment;
+class ParticleSystem;
+class Renderer;
+class StaticBatches;
+struct Sprite;
+namespace gl {
+class OffscreenContext;
+class Texture;
+} // namespace gl
+
+/// What one picture of the world took, shadows included.
+struct DrawCounters {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the scene. It touches GL only when it is asked for a picture; from then on the context must stay current
+/// until the engine is destroyed. Systems added after it may keep GL objects of their own.
+class Rendering final : public System {
+public:
+    explicit Rendering(Engine& engine);
+    ~Rendering() override;
+
+    /// Raised after the world's transparent things, with the depth test on and depth writes off. In both passes
+    /// faces are not culled, and blending is on for premultiplied alpha.
+    Event<const View&> WorldPass;
+    /// Raised last, with the picture's size, without the depth test, also when there is no camera.
+    Event<glm::ivec2> OverlayPass;
+
+    /// Draws the main camera's view and the overlay, at the engine's screen size, into the bound framebuffer.
+    void Draw();
+    /// The same into memory. Without a current GL context, this and the calls below make an offscreen one.
+    Picture Capture();
+    /// A picture of one object tree alone, which may be inert. Its own `Environment` lights it if it has one.
+    Picture Photograph(const Object& root, const View& view, bool withSky);
+    /// Premultiplied, with v = 0 at the bottom; not for a glyph. It may be called in a pass: the GL state is kept.
+    const gl::Texture& TextureOf(const Asset<Sprite>& sprite);
+    /// Throws `std::runtime_error` when no context is to be had.
+    void EnsureContext();
+
+    /// Of the last picture. Passes add what they draw.
+    DrawCounters& Counters() { return _counters; }
+
+    void AfterUpdate() override;
+
+private:
+    friend class Camera;
+    friend class Environment;
+    friend class ParticleSystem;
+    friend class Renderer;
+    struct Gpu;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    Gpu& GetGpu();
+    void DrawWorld(const View& view);
+
+    Engine& _engine;
+    std::vector<Renderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::vector<Environment*> _environments;
+    std::vector<Ref<ParticleSystem>> _particleSystems;
+    DrawCounters _counters;
+    // The context is declared ahead of all that holds GL objects, so that it goes last.
+    std::unique_ptr<gl::OffscreenContext> _context;
+    std::unique_ptr<StaticBatches> _batches;
+    std::unique_ptr<Gpu> _gpu;
+};
+
+/// Adds the `Rendering` system and registers its components.
+Rendering& InstallRendering(Engine& engine);
+
+} // namespace engine

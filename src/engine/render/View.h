@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Where a picture is taken from, and its size in pixels.
+struct View {
+    Vec3 position;
+    Quat rotation;
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    float nearPlane = 0.2f;
+    float farPlane = 900;
+    glm::ivec2 size{1280, 720};
+
+    float Aspect() const { return static_cast<float>(size.x) / static_cast<float>(size.y); }
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+    Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+};
+
+} // namespace engine
