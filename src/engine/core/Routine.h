@@ -41,7 +41,8 @@ public:
     struct promise_type {
         template <class... Args>
         explicit promise_type(Args&... args) {
-            static_assert((std::is_base_of_v<Referable, Args> || ...), "A routine needs a Referable owner");
+            static_assert((std::is_base_of_v<Referable, std::remove_cvref_t<Args>> || ...),
+                          "A routine needs a Referable owner");
             (Adopt(args) || ...);
         }
 
@@ -96,8 +97,8 @@ class Routines {
 public:
     explicit Routines(const Clock& clock) : _clock(clock) {}
 
-    /// Runs the routine up to its first wait at once.
-    RoutineHandle Start(Routine routine);
+    /// Runs the routine up to its first wait at once. Its handle is added to `roster` before that.
+    RoutineHandle Start(Routine routine, std::vector<RoutineHandle>* roster = nullptr);
     void Advance();
 
 private:

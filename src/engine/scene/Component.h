@@ -65,6 +65,7 @@ protected:
     virtual void OnLayerChanged() {}
 
 private:
+    friend class Engine;
     friend class Object;
     friend class Scene;
     friend class TemplateBuilder;

@@ -75,10 +75,11 @@ private:
 
 namespace detail {
 
-/// "." is the component's own object and ".." its parent. A name is the nearest object called so: below this one,
-/// else below its parent, and so on up to the template's root. "A/B" goes on to a descendant.
+/// "." is the component's own object, ".." its parent and "/" the root. A name is the nearest object called so: below
+/// this one, else below its parent, and so on up to the root. "A/B" goes on to a descendant.
 Object& FindReferencedObject(const Node& path);
 /// The first fitting component of that object; a trailing "#label" picks the one declared as "Type#label".
+/// "^" is the nearest fitting component on this object or above it.
 Component& FindReferencedComponent(const Node& path, std::string_view type, bool (*fits)(Component&));
 int ReadEnumerator(const Node& node, std::span<const std::string_view> names);
 std::vector<Node> ExactItems(const Node& node, std::size_t count);

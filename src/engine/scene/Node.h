@@ -25,7 +25,10 @@ public:
     /// Where references to objects are looked up from, while a template is being instantiated.
     struct Scope {
         Object* object = nullptr;
+        /// The template's root; in a scene, the top-level object.
         Object* root = nullptr;
+        /// The search by name goes no higher.
+        Object* limit = nullptr;
     };
 
     Node(const Document& document, const void* value) : _document(&document), _value(value) {}
@@ -41,7 +44,7 @@ public:
     float AsFloat() const;
     const std::string& AsText() const;
     std::vector<Node> Items() const;
-    /// A record's members, in the order of the file.
+    /// A record's members, in the order of the file. A member that is null counts as absent.
     std::vector<std::pair<std::string_view, Node>> Members() const;
     std::optional<Node> Find(std::string_view member) const;
 

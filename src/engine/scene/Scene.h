@@ -31,7 +31,7 @@ public:
     /// A copy of a template or scene file for taking pictures of. It holds only the components that `keep` accepts,
     /// with their fields read, and none of them ever wakes. Get rid of it with `DestroyInert`.
     Object& InstantiateInert(std::string_view path, std::string_view kind, bool (*keep)(Component&));
-    void DestroyInert(Object& root) { Free(root); }
+    void DestroyInert(Object& root) { DestroyNow({&root}); }
 
     /// Replaces all that is not kept across loads by "Scenes/<name>", spread over the next frames. A file that cannot
     /// be read leaves the old scene; a fault found later leaves none. A new load cancels one that is running.
@@ -75,13 +75,16 @@ private:
     static Object* FindAmong(const std::vector<Object*>& level, std::string_view path);
 
     Object& NewObject(std::string name, Object* parent);
-    Object& Build(const Template& source, Object* parent);
-    void Install(Object& root, const std::vector<Component*>& components);
+    Object& Build(const Node& source, std::string_view path, Object* parent, bool (*keep)(Component&) = nullptr);
+    void Activate(Object& root);
+    void Install(const std::vector<Object*>& roots);
+    void BeginLoad(Loading& loading);
+    void Unload();
+    void AbandonLoad(Loading& loading, std::string error);
     void AdvanceLoading();
     void ContinueLoad(Loading& loading);
 
     void Synchronize(const std::vector<Component*>& components);
-    void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
     void List(Component& component);
@@ -90,8 +93,8 @@ private:
 
     void DestroyMarked();
     void DestroyAll();
+    void DestroyNow(const std::vector<Object*>& objects);
     void Retire(const std::vector<Component*>& components);
-    void Free(Object& object);
 
     Engine& _engine;
     std::unordered_map<int, std::unique_ptr<Object>> _objects;
