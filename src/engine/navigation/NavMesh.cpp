@@ -1,0 +1,83 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <recastnavigation/DetourAlloc.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+const Vec3 SearchExtents{2, 2, 2};
+constexpr int SearchNodes = 4096;
+/// A destination further than this beside the mesh is not reached.
+constexpr float ReachTolerance = 0.15f;
+
+} // namespace
+
+NavMesh::NavMesh() {
+    const dtNavMeshParams parameters{{0, 0, 0}, TileSize, TileSize, TileCapacity, PolygonsPerTile};
+    _mesh.init(&parameters);
+    _query.init(&_mesh, SearchNodes);
+}
+
+void NavMesh::Replace(const std::vector<NavTile>& tiles, int version) {
+    for (const auto& [coordinates, data] : tiles) {
+        if (const dtTileRef old = _mesh.getTileRefAt(coordinates.x, coordinates.y, 0))
+            _mesh.removeTile(old, nullptr, nullptr);
+        if (data.empty())
+            continue;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+        std::memcpy(copy, data.data(), data.size());
+        if (dtStatusFailed(_mesh.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+            dtFree(copy);
+    }
+    _version = version;
+}
+
+std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position) const {
+    Spot spot;
+    _query.findNearestPoly(&position.x, &SearchExtents.x, &_filter, &spot.polygon, &spot.position.x);
+    const bool near = glm::all(glm::lessThanEqual(glm::abs(spot.position - position), SearchExtents));
+    return spot.polygon != 0 && near ? std::optional(spot) : std::nullopt;
+}
+
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
+    NavPath path{.destination = to};
+    const auto start = Nearest(from);
+    const auto end = Nearest(to);
+    if (!start || !end)
+        return path;
+    path.polygons = FindPolygons(*start, *end);
+    if (path.polygons.empty())
+        return path;
+
+    int count = 0;
+    path.corners.resize(LongestPath);
+    Vec3 last;
+    _query.closestPointOnPoly(path.polygons.back(), &end->position.x, &last.x, nullptr);
+    _query.findStraightPath(&start->position.x, &last.x, path.polygons.data(), static_cast<int>(path.polygons.size()),
+                            &path.corners[0].x, nullptr, nullptr, &count, LongestPath);
+    path.corners.resize(std::max(count, 1));
+
+    const bool arrives = path.polygons.back() == end->polygon && glm::length(Horizontal(last - to)) <= ReachTolerance;
+    path.status = arrives ? PathStatus::Complete : PathStatus::Partial;
+    return path;
+}
+
+std::vector<dtPolyRef> NavMesh::FindPolygons(const Spot& start, const Spot& end) const {
+    std::vector<dtPolyRef> polygons(LongestPath);
+    int count = 0;
+    float wallAt = 0;
+    Vec3 wallNormal;
+    // A search goes from edge middle to edge middle, and so misses the straight line that a car must keep.
+    _query.raycast(start.polygon, &start.position.x, &end.position.x, &_filter, &wallAt, &wallNormal.x, polygons.data(),
+                   &count, LongestPath);
+    if (count == 0 || wallAt < 1 || polygons[count - 1] != end.polygon)
+        _query.findPath(start.polygon, end.polygon, &start.position.x, &end.position.x, &_filter, polygons.data(),
+                        &count, LongestPath);
+    polygons.resize(count);
+    return polygons;
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/navigation/NavMeshBuilder.h"
+
+#include "engine/navigation/TileBaker.h"
+#include "engine/physics/Collider.h"
+
+#include <atomic>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+using TileInputs = std::map<std::pair<int, int>, std::vector<Vec3>>;
+
+glm::ivec2 TileAt(Vec3 point) {
+    return glm::floor(Vec2(point.x, point.z) / NavMesh::TileSize);
+}
+
+void SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area, TileInputs& tiles) {
+    const glm::ivec2 firstTile = TileAt(area.min);
+    const glm::ivec2 lastTile = TileAt(area.max);
+    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
+        const Bounds bounds{glm::min(corner[0], glm::min(corner[1], corner[2])) - TileMargin,
+                            glm::max(corner[0], glm::max(corner[1], corner[2])) + TileMargin};
+        const glm::ivec2 from = glm::max(TileAt(bounds.min), firstTile);
+        const glm::ivec2 to = glm::min(TileAt(bounds.max), lastTile);
+        for (int x = from.x; x <= to.x; ++x) {
+            for (int z = from.y; z <= to.y; ++z) {
+                std::vector<Vec3>& tile = tiles[{x, z}];
+                tile.insert(tile.end(), corner, corner + 3);
+            }
+        }
+    }
+}
+
+std::uint64_t SignatureOf(const std::vector<Vec3>& triangles) {
+    return std::hash<std::string_view>()(
+        {reinterpret_cast<const char*>(triangles.data()), triangles.size() * sizeof(Vec3)});
+}
+
+/// Calls `work` with every index below `count`, on all cores but the main thread's.
+void ShareOut(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto take = [&] {
+        for (std::size_t index = next++; index < count; index = next++)
+            work(index);
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 2 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+        others.emplace_back(take);
+    take();
+}
+
+} // namespace
+
+NavMeshBuilder::~NavMeshBuilder() {
+    _stop.request_stop();
+    if (IsBuilding())
+        _result.wait();
+}
+
+void NavMeshBuilder::Start(const std::vector<Collider*>& colliders, const Bounds& area) {
+    std::unordered_map<const Collider*, KnownCollider> present;
+    std::vector<std::shared_ptr<const Source>> sources;
+    for (Collider* collider : colliders) {
+        KnownCollider known = std::move(_known[collider]);
+        if (!known.collider || known.geometryVersion != collider->GeometryVersion()) {
+            auto triangles = std::make_shared<Source>();
+            collider->AppendTriangles(*triangles);
+            known = {collider, collider->GeometryVersion(), std::move(triangles)};
+        }
+        sources.push_back(known.source);
+        present.emplace(collider, std::move(known));
+    }
+    _known = std::move(present);
+    _result = std::async(std::launch::async, &NavMeshBuilder::Build, this, std::move(sources), area);
+}
+
+bool NavMeshBuilder::IsReady() const {
+    return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::vector<NavTile> NavMeshBuilder::Build(const std::vector<std::shared_ptr<const Source>>& sources,
+                                           const Bounds& area) {
+    TileInputs inputs;
+    for (const auto& [key, signature] : _signatures)
+        inputs[key];
+    for (const auto& source : sources)
+        SortIntoTiles(*source, area, inputs);
+
+    std::vector<const TileInputs::value_type*> changed;
+    for (const auto& input : inputs)
+        if (const std::uint64_t signature = SignatureOf(input.second);
+            std::exchange(_signatures[input.first], signature) != signature)
+            changed.push_back(&input);
+
+    std::vector<NavTile> tiles(changed.size());
+    ShareOut(changed.size(), [&](std::size_t index) {
+        const auto& [key, triangles] = *changed[index];
+        if (!_stop.stop_requested())
+            tiles[index] = BakeTile({key.first, key.second}, triangles, area);
+    });
+    return tiles;
+}
+
+} // namespace engine
