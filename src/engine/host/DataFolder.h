@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Engine.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+/// The folder whose files outlast a run. A name may begin with "/" but cannot leave the folder.
+/// What goes wrong is thrown as a `std::runtime_error` that names the file.
+class DataFolder final : public System {
+public:
+    /// Creates the folder if need be.
+    explicit DataFolder(std::filesystem::path path);
+    /// The user's XDG data folder for that application.
+    static std::filesystem::path DefaultPath(std::string_view application);
+
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    /// Nothing when there is no such file.
+    std::optional<std::string> Read(std::string_view name) const;
+    /// Replaces the file at one stroke, once the bytes are on the disk: a kill or a full disk leaves the old one whole.
+    void Write(std::string_view name, std::string_view bytes) const;
+    /// Adds ".unreadable" to the name of a file that makes no sense, so that the next write does not destroy it.
+    void KeepUnreadable(std::string_view name) const;
+    /// Harmless when there is no such file.
+    void Delete(std::string_view name) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace engine

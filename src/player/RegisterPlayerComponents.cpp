@@ -1,0 +1,9 @@
+#include "frame/GameComponents.h"
+
+#include "engine/scene/Registry.h"
+
+namespace Code {
+
+void RegisterPlayerComponents([[maybe_unused]] engine::Registry& registry) {}
+
+} // namespace Code
