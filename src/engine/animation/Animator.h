@@ -54,7 +54,7 @@ private:
     void Animate(std::vector<std::string_view>& events);
 
     Asset<AnimatorController> _controller;
-    std::unique_ptr<Playback> _playback;
+    mutable std::unique_ptr<Playback> _playback;
     float _speed = 1;
 };
 
