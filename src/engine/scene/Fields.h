@@ -59,6 +59,13 @@ public:
         ReadValue(TakeRequired(name), value);
     }
 
+    /// A required reference which, when it is not given, is the fitting component on the reader's own object.
+    template <class T>
+    void OrOwn(std::string_view name, Ref<T>& value) {
+        if (Take(name) || !(value = _record.GetScope().object->Get<T>()))
+            Required(name, value);
+    }
+
     /// The member, for reading by hand; null when it is not given.
     const Node* Take(std::string_view name);
     const Node& Record() const { return _record; }

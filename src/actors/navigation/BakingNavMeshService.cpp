@@ -1,0 +1,35 @@
+#include "actors/navigation/BakingNavMeshService.h"
+
+#include "engine/navigation/NavSurface.h"
+#include "frame/helpers/LayersData.h"
+#include "frame/startup/CoroutineRunner.h"
+
+namespace Code::Logic {
+
+void BakingNavMeshService::SetNavMeshSurface(engine::NavSurface& surface) {
+    _coroutineRunner.StopCoroutine(_updateNavmeshRoutine);
+    _waitingToUpdateMesh = false;
+    _surface = surface;
+}
+
+void BakingNavMeshService::BakeSurfaceAsync() {
+    if (_updateNavmeshRoutine.IsRunning())
+        _waitingToUpdateMesh = true;
+    else
+        _updateNavmeshRoutine = _coroutineRunner.StartCoroutine(UpdateNavMesh());
+}
+
+engine::Routine BakingNavMeshService::UpdateNavMesh() {
+    using enum StaticData::LayerType;
+    constexpr engine::LayerMask BuildMask = StaticData::LayersData::LayerByTypes({Ground, Environment, Building});
+    const engine::Vec3 boundsSize{800, 250, 800};
+    do {
+        co_await engine::NextFrame();
+        if (_surface)
+            _surface->RebuildAsync(engine::Bounds::Around({}, boundsSize), BuildMask);
+        while (_surface && _surface->IsRebuilding())
+            co_await engine::NextFrame();
+    } while (std::exchange(_waitingToUpdateMesh, false));
+}
+
+} // namespace Code::Logic
