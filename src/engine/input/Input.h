@@ -69,6 +69,7 @@ public:
     // For the controls.
     bool ControlKeysHeld(const KeySet& keys) const;
     bool ControlKeysDown(const KeySet& keys) const;
+    bool AnyKeyWentDown() const;
     /// Keys were let go in this frame by `CancelAll`, and not by the player.
     bool KeysCanceled() const { return _keysCanceled; }
     /// Shows from the next `CommitButtons` on, which ends each frame's pointer events.

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/input/Key.h"
-#include "engine/scene/Content.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
 
-class Sound;
-
-/// Clicks when a finger that began on it is lifted over it. It is drawn darker while held, and pale while it is not
-/// interactable.
+/// Clicks when a finger that began on it is lifted over it. "Settings/Buttons" says how all buttons sound, and how
+/// they look while held or not interactable.
 class Button : public Control {
 public:
     /// Raised after the pointer-up.
@@ -17,7 +14,7 @@ public:
 
     /// Multiplies the colours at and below its object.
     Color Tint() const;
-    /// How far it is drawn lower just now, in canvas units.
+    /// How far it is drawn lower just now, in canvas units: into the lip of its image.
     float Sink() const;
 
     void Describe(Fields& fields) override;
@@ -36,10 +33,7 @@ private:
 
     KeySet _keys;
     std::string _virtualButton;
-    Asset<Sound> _sound;
-    Color _pressedTint{0.86f, 0.86f, 0.86f, 1};
-    Color _disabledTint{0.8f, 0.8f, 0.8f, 0.55f};
-    float _sink = 0;
+    bool _silent = false;
     bool _holdsVirtualButton = false;
 };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 /// A rounded rectangle, or a sprite tinted by the colour.
 class Image final : public Graphic {

@@ -39,6 +39,8 @@ private:
         std::optional<int> fingerId;
         Vec2 start;
         Vec2 position;
+        /// Not so for a key that was down before the control appeared.
+        bool mayClick = true;
     };
 
     void BeginFrame() override;
@@ -47,7 +49,7 @@ private:
     void Follow(const Touch& touch);
     void FollowKeys(Control& control);
     bool IsUncovered(const Control& control) const;
-    void Press(Control& control, std::optional<int> fingerId, Vec2 position);
+    void Press(const Grip& grip);
     void Lift(Control& control, bool isClick);
     Grip* GripOn(const Control& control);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+/// Has the canvases drawn in every picture. After `InstallUi` and `InstallRendering`.
+void InstallOverlay(Engine& engine);
+
+} // namespace engine
