@@ -43,7 +43,7 @@ private:
 
     std::vector<Asset<Material>> _sharedMaterials;
     std::vector<std::shared_ptr<Material>> _instances;
-    /// Its place in the list of unbatched renderers, or -1.
+    /// Its place in the list of batched or of unbatched renderers, or -1.
     int _listIndex = -1;
     bool _changes = false;
 };

@@ -66,13 +66,15 @@ private:
 
     Engine& _engine;
     std::vector<Renderer*> _renderers;
+    std::vector<Renderer*> _batched;
+    /// Built from `_batched` at the first picture after that has changed.
+    std::shared_ptr<const StaticBatches> _batches;
     std::vector<Camera*> _cameras;
     std::vector<Environment*> _environments;
     std::vector<Ref<ParticleSystem>> _particleSystems;
     DrawCounters _counters;
     // The context is declared ahead of all that holds GL objects, so that it goes last.
     std::unique_ptr<gl::OffscreenContext> _context;
-    std::unique_ptr<StaticBatches> _batches;
     std::unique_ptr<Gpu> _gpu;
 };
 

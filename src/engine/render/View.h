@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <span>
+
 namespace engine {
 
 /// Where a picture is taken from, and its size in pixels.
@@ -18,6 +20,10 @@ struct View {
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    float HalfHeightAtOneMetre() const;
+
+    /// Looks from `angle` (degrees round from +z towards +x, and up), from where the points fill `zoom` of the picture.
+    void Frame(std::span<const Vec3> points, Vec2 angle, float zoom);
 };
 
 } // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/draw/DrawList.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float SmallestPieceInPixels = 3.5f;
+/// Below this, in metres, nothing is gained by leaving pieces out.
+constexpr float FirstDetailStep = 0.06f;
+constexpr Material Plain;
+
+SubMesh LargePieces(const Mesh& mesh, SubMesh whole, float smallest) {
+    const auto first = std::ranges::lower_bound(mesh.pieces, whole.firstIndex, {}, &MeshPiece::firstIndex);
+    const int end = whole.firstIndex + whole.indexCount;
+    const auto cut = std::partition_point(first, mesh.pieces.end(), [&](const MeshPiece& piece) {
+        return piece.firstIndex < end && piece.size >= smallest;
+    });
+    return {whole.firstIndex, (cut == mesh.pieces.end() ? end : cut->firstIndex) - whole.firstIndex};
+}
+
+} // namespace
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int index = 0; index < 3; ++index) {
+        _planes[2 * index] = rows[3] + rows[index];
+        _planes[2 * index + 1] = rows[3] - rows[index];
+    }
+}
+
+bool Frustum::Touches(const Bounds& bounds) const {
+    const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.0f;
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        return glm::dot(Vec3(plane), centre) + plane.w + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
+}
+
+DrawList::DrawList(const View& view, const std::optional<Mat4>& sunProjection)
+    : _view(view), _frustum(view.ViewProjection()), _sunFrustum(sunProjection),
+      _finestAtOneMetre(SmallestPieceInPixels * 2 * view.HalfHeightAtOneMetre() / static_cast<float>(view.size.y)) {}
+
+Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool castsShadows) const {
+    const float scale = std::max({std::abs(pose.scale.x), std::abs(pose.scale.y), std::abs(pose.scale.z)});
+    if (localBounds.IsEmpty() || scale == 0)
+        return {};
+    const Bounds bounds = localBounds.Transformed(pose);
+    Sighting sighting{_frustum.Touches(bounds), castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
+    sighting.distance = glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
+    if (const float steps = sighting.distance * _finestAtOneMetre / FirstDetailStep; steps >= 1)
+        sighting.smallestPiece = std::ldexp(FirstDetailStep, std::ilogb(steps)) / scale;
+    return sighting;
+}
+
+void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting,
+                       const Renderer* renderer, std::vector<Mat4> skin) {
+    MeshDraw draw{.mesh = &_meshes.emplace_back(mesh), .transform = transform, .distance = sighting.distance};
+    draw.mirrored = glm::determinant(glm::mat3(skin.empty() ? transform : skin.front())) < 0;
+    // A figure is made of small pieces that are all missed.
+    const float smallest = sighting.smallestPiece / (skin.empty() ? 1 : 2);
+    if (!skin.empty())
+        draw.skin = _skins.emplace_back(std::move(skin));
+    for (std::size_t slot = 0; slot < mesh->subMeshes.size(); ++slot) {
+        draw.material = renderer ? &renderer->DrawnMaterial(slot) : &Plain;
+        const auto addTo = [&](std::vector<MeshDraw>& draws, float smallestPiece) {
+            draw.range = LargePieces(*mesh, mesh->subMeshes[slot], smallestPiece);
+            if (draw.range.indexCount > 0)
+                draws.push_back(draw);
+        };
+        if (sighting.inView)
+            addTo(draw.material->IsTransparent() ? transparent : opaque, smallest);
+        if (sighting.inShadows && !draw.material->IsTransparent())
+            addTo(shadowCasters, smallest);
+    }
+}
+
+void DrawList::AddEffect(EffectQuad quad) {
+    Bounds bounds;
+    for (const EffectCorner& corner : quad.corners)
+        bounds.Include(corner.position);
+    if (!_frustum.Touches(bounds))
+        return;
+    quad.distance = glm::distance(bounds.Center(), _view.position);
+    effects.push_back(std::move(quad));
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/View.h"
+#include "engine/scene/Content.h"
+
+#include <deque>
+
+namespace engine {
+
+class Renderer;
+struct Sprite;
+
+/// The planes round what a projection shows.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+/// Whether a thing shows in a picture or in its shadows, and how finely.
+struct Sighting {
+    bool inView = false;
+    bool inShadows = false;
+    float distance = 0;
+    /// Pieces below this size, in the mesh's own units, are left out. It moves in steps, so that copies share draws.
+    float smallestPiece = 0;
+
+    explicit operator bool() const { return inView || inShadows; }
+};
+
+/// The start of one sub-mesh, at one place.
+struct MeshDraw {
+    /// Held by the list.
+    const Asset<Mesh>* mesh = nullptr;
+    SubMesh range;
+    const Material* material = nullptr;
+    Mat4 transform{1};
+    bool mirrored = false;
+    float distance = 0;
+    std::span<const Mat4> skin;
+};
+
+/// The values are known to the effect shader.
+enum class EffectLook { Soft, Puff, Chip, Beam, Textured };
+
+/// A corner of an `EffectQuad`.
+struct EffectCorner {
+    Vec3 position;
+    /// -1..1 across a particle, 0..1 across a sprite; on a beam: pulse phase, -1..1 across, ripple phase.
+    Vec3 uv;
+    Color color;
+};
+
+/// An unlit, see-through quadrangle.
+struct EffectQuad {
+    std::array<EffectCorner, 4> corners;
+    EffectLook look = EffectLook::Soft;
+    bool additive = false;
+    Asset<Sprite> sprite;
+    float distance = 0;
+};
+
+/// All that one picture shows, culled as it is collected.
+class DrawList {
+public:
+    /// `sunProjection` spans the shadow map, when there is one.
+    DrawList(const View& view, const std::optional<Mat4>& sunProjection);
+
+    const View& GetView() const { return _view; }
+    Sighting Sight(const Bounds& localBounds, const Pose& pose, bool castsShadows) const;
+    /// Without a renderer, the mesh is drawn in its own colours. With a skin, `transform` is not used.
+    void AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting, const Renderer* renderer,
+                 std::vector<Mat4> skin = {});
+    void AddEffect(EffectQuad quad);
+
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
+    std::vector<MeshDraw> shadowCasters;
+    std::vector<EffectQuad> effects;
+
+private:
+    View _view;
+    Frustum _frustum;
+    std::optional<Frustum> _sunFrustum;
+    /// The size of the smallest piece worth drawing, one metre away.
+    float _finestAtOneMetre;
+    std::deque<Asset<Mesh>> _meshes;
+    std::vector<std::vector<Mat4>> _skins;
+};
+
+} // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/render/draw/MeshPainter.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/Rendering.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+// Light is worked out for each vertex; a pixel only looks up its shadow and adds the haze.
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 bonesAndShare;
+layout(location = 4) in mat3x4 placement;
+layout(location = 7) in vec4 tint;
+layout(location = 8) in vec3 tintPurityFlatGlow;
+uniform mat4 viewProjection, toShadowMap;
+uniform vec3 towardsSun, sunColor, skyLight, groundLight;
+uniform vec2 stripes;
+#if SKINNED
+uniform mat4 skin[MAX_BONES];
+#endif
+#if LIT
+out vec4 shaded;
+out vec3 sunlit;
+#endif
+#if SHADOWED
+out vec3 shadowPoint;
+#endif
+#if STRIPED
+out float stripe;
+#endif
+invariant gl_Position;
+
+void main() {
+#if SKINNED
+    ivec2 bones = ivec2(bonesAndShare.xy * 255.0 + 0.5);
+    mat4x3 toWorld = mat4x3(skin[bones.x]) * (1.0 - bonesAndShare.z) + mat4x3(skin[bones.y]) * bonesAndShare.z;
+#else
+    mat4x3 toWorld = transpose(placement);
+#endif
+    vec3 world = toWorld * vec4(position, 1.0);
+    gl_Position = viewProjection * vec4(world, 1.0);
+#if LIT
+    vec3 squaredScale = vec3(dot(toWorld[0], toWorld[0]), dot(toWorld[1], toWorld[1]), dot(toWorld[2], toWorld[2]));
+    vec3 normal = normalize(mat3(toWorld) * (normalAndGlow.xyz / max(squaredScale, 1e-10)));
+    vec4 own = mix(color, vec4(1.0), tintPurityFlatGlow.y);
+    float brightness = 0.65 + 0.35 * dot(own.rgb, vec3(0.3, 0.5, 0.2));
+    vec3 albedo = mix(own.rgb, vec3(brightness), tintPurityFlatGlow.x) * tint.rgb;
+    float glow = max(normalAndGlow.w, tintPurityFlatGlow.z);
+    float facing = dot(normal, towardsSun);
+    // The slant keeps the walls that are in the shade apart from each other.
+    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.05 * facing + 0.045 * abs(normal.z));
+    shaded = vec4(albedo * mix(ambient, vec3(1.0), glow), own.a * tint.a);
+    facing = max(facing, 0.0);
+    sunlit = albedo * sunColor * facing * (1.4 - 0.4 * facing) * (1.0 - glow);
+#endif
+#if SHADOWED
+    shadowPoint = (toShadowMap * vec4(world, 1.0)).xyz;
+#endif
+#if STRIPED
+    // The underside runs the other way, as on a track.
+    stripe = (normalAndGlow.y < 0.0 ? -position.z : position.z) * stripes.x - stripes.y;
+#endif
+})";
+
+constexpr std::string_view FragmentShader = R"(
+#if LIT
+in vec4 shaded;
+in vec3 sunlit;
+uniform vec3 fogColor;
+uniform vec2 fogRamp;
+out vec4 result;
+#endif
+#if SHADOWED
+in vec3 shadowPoint;
+uniform highp sampler2DShadow shadowMap;
+uniform vec2 shadowRamp;
+#endif
+#if STRIPED
+in float stripe;
+#endif
+
+void main() {
+#if LIT
+    float depth = 1.0 / gl_FragCoord.w;
+    float sun = 1.0;
+#if SHADOWED
+    vec2 fromMiddle = abs(shadowPoint.xy - 0.5);
+    float fade = max(depth * shadowRamp.x + shadowRamp.y, max(fromMiddle.x, fromMiddle.y) * 25.0 - 11.5);
+    sun = max(texture(shadowMap, shadowPoint), min(fade, 1.0));
+#endif
+    vec3 lit = shaded.rgb + sunlit * sun;
+#if STRIPED
+    lit *= fract(stripe) < 0.4 ? 0.55 : 1.15;
+#endif
+    result = vec4(mix(lit, fogColor, clamp(depth * fogRamp.x + fogRamp.y, 0.0, 1.0)), 1.0) * shaded.a;
+#endif
+})";
+
+constexpr GLuint FirstInstanceAttribute = 4, InstanceAttributeCount = 5;
+constexpr float ShadowFadeStart = 0.8f;
+
+struct Vertex {
+    Vec3 position;
+    glm::i8vec4 normalAndGlow;
+    glm::u8vec4 color;
+    glm::u8vec4 bonesAndShare;
+};
+
+using Instance = std::array<Vec4, InstanceAttributeCount>;
+
+Vertex Pack(const Mesh& mesh, std::size_t index) {
+    const BoneWeight weight = mesh.boneWeights.empty() ? BoneWeight{} : mesh.boneWeights[index];
+    return {mesh.positions[index], glm::round(Vec4(mesh.normals[index], Clamp01(mesh.glows[index])) * 127.0f),
+            glm::clamp(mesh.colors[index].AsVec4(), 0.0f, 1.0f) * 255.0f + 0.5f,
+            glm::u8vec4(weight.bones[0], weight.bones[1], Clamp01(weight.secondShare) * 255 + 0.5f, 0)};
+}
+
+Instance InstanceOf(const MeshDraw& draw) {
+    const Mat4 rows = glm::transpose(draw.transform);
+    const Material& material = *draw.material;
+    const auto [least, most] = std::minmax({material.baseColor.r, material.baseColor.g, material.baseColor.b});
+    const float purity = Clamp01((most - least) * 1.5f);
+    return {rows[0], rows[1], rows[2], material.baseColor.AsVec4(), Vec4(purity, material.flat, material.glow, 0)};
+}
+
+/// Draws with equal keys can be one call.
+auto InstancingKey(const MeshDraw& draw) {
+    return std::tuple(draw.mesh->get(), draw.range.firstIndex, draw.range.indexCount, draw.mirrored, draw.skin.data(),
+                      draw.material->stripes, draw.material->speed);
+}
+
+/// The factor and offset that take `from` to 0 and `to` to 1.
+Vec2 Ramp(float from, float to) {
+    return Vec2(1, -from) / (to - from);
+}
+
+void SetUniforms(const gl::Program& program, const MeshPass& pass) {
+    program.Set("viewProjection", pass.viewProjection);
+    if (const Atmosphere* air = pass.atmosphere) {
+        program.Set("towardsSun", air->TowardsSun());
+        program.Set("sunColor", Vec3(air->sunColor.AsVec4()));
+        program.Set("skyLight", Vec3(air->skyLight.AsVec4()));
+        program.Set("groundLight", Vec3(air->groundLight.AsVec4()));
+        program.Set("fogColor", Vec3(air->horizon.AsVec4()));
+        program.Set("fogRamp", pass.fog ? Ramp(air->fog.x, air->fog.y) : Vec2(0));
+    }
+    if (pass.toShadowMap) {
+        program.Set("toShadowMap", *pass.toShadowMap);
+        program.Set("shadowMap", MeshPass::ShadowUnit);
+        program.Set("shadowRamp", Ramp(pass.shadowReach * ShadowFadeStart, pass.shadowReach));
+    }
+}
+
+} // namespace
+
+struct MeshPainter::Buffers {
+    std::weak_ptr<const Mesh> mesh;
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+};
+
+MeshPainter::MeshPainter(DrawCounters& counters) : _counters(counters) {}
+
+MeshPainter::~MeshPainter() = default;
+
+void MeshPainter::SortForInstancing(std::vector<MeshDraw>& draws) {
+    // Runs are ordered by their nearest member, never by address, so that a picture repeats exactly.
+    std::vector<std::tuple<int, float, std::size_t>> order;
+    for (std::size_t index = 0; index < draws.size(); ++index)
+        order.emplace_back(0, draws[index].distance, index);
+    std::ranges::sort(order);
+    std::map<decltype(InstancingKey(draws[0])), int> runs;
+    for (auto& [run, distance, index] : order)
+        run = runs.try_emplace(InstancingKey(draws[index]), static_cast<int>(runs.size())).first->second;
+    std::ranges::sort(order);
+    std::vector<MeshDraw> sorted;
+    sorted.reserve(draws.size());
+    for (const auto& [run, distance, index] : order)
+        sorted.push_back(draws[index]);
+    draws = std::move(sorted);
+}
+
+void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
+    std::vector<Instance> instances(draws.size());
+    std::ranges::transform(draws, instances.begin(), InstanceOf);
+    _instances.Upload(instances);
+
+    const gl::Program* current = nullptr;
+    for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
+        const MeshDraw& draw = draws[first];
+        for (++end; end < draws.size() && InstancingKey(draws[end]) == InstancingKey(draw);)
+            ++end;
+        if (const gl::Program& program = ProgramFor(draw, pass); &program != std::exchange(current, &program)) {
+            program.Use();
+            SetUniforms(program, pass);
+        }
+        if (!draw.skin.empty())
+            current->Set("skin", draw.skin);
+        if (const Material& material = *draw.material; material.stripes > 0)
+            current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
+
+        BuffersOf(*draw.mesh).layout.Bind();
+        _instances.Bind();
+        for (GLuint index = 0; index < InstanceAttributeCount; ++index)
+            gl::SetAttribute(FirstInstanceAttribute + index, 4, GL_FLOAT, sizeof(Instance),
+                             first * sizeof(Instance) + index * sizeof(Vec4));
+        // The projection is left-handed, which turns the winding round.
+        glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        const int copies = static_cast<int>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, draw.range.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(draw.range.firstIndex * sizeof(std::uint32_t)), copies);
+        _counters.triangles += draw.range.indexCount / 3 * copies;
+        ++_counters.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPainter::ForgetDeadMeshes() {
+    std::erase_if(_buffers, [](const auto& entry) { return entry.second->mesh.expired(); });
+}
+
+const MeshPainter::Buffers& MeshPainter::BuffersOf(const Asset<Mesh>& mesh) {
+    std::unique_ptr<Buffers>& buffers = _buffers[mesh.get()];
+    if (buffers && !buffers->mesh.expired())
+        return *buffers;
+    buffers = std::make_unique<Buffers>();
+    buffers->mesh = mesh;
+    std::vector<Vertex> vertices(mesh->positions.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        vertices[index] = Pack(*mesh, index);
+    buffers->layout.Bind();
+    buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
+    buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
+    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
+    gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bonesAndShare));
+    for (GLuint index = 0; index < InstanceAttributeCount; ++index)
+        glVertexAttribDivisor(FirstInstanceAttribute + index, 1);
+    return *buffers;
+}
+
+const gl::Program& MeshPainter::ProgramFor(const MeshDraw& draw, const MeshPass& pass) {
+    const bool skinned = !draw.skin.empty(), lit = pass.atmosphere, shadowed = pass.toShadowMap.has_value();
+    const bool striped = lit && draw.material->stripes > 0;
+    const unsigned key = skinned | lit << 1 | shadowed << 2 | striped << 3;
+    if (const auto known = _programs.find(key); known != _programs.end())
+        return known->second;
+    const std::string switches = fmt::format(
+        "#define SKINNED {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define STRIPED {:d}\n#define MAX_BONES {}",
+        skinned, lit, shadowed, striped, Mesh::MaxBones);
+    return _programs.try_emplace(key, VertexShader, FragmentShader, switches).first->second;
+}
+
+} // namespace engine

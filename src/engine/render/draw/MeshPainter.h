@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/draw/DrawList.h"
+#include "engine/render/gl/Gl.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+struct Atmosphere;
+struct DrawCounters;
+
+/// How the meshes of one pass are projected and lit.
+struct MeshPass {
+    Mat4 viewProjection{1};
+    /// Null for a pass that writes depth alone.
+    const Atmosphere* atmosphere = nullptr;
+    /// From the world to the shadow map on texture unit `ShadowUnit`.
+    std::optional<Mat4> toShadowMap;
+    /// The distance from the camera at which shadows have faded away.
+    float shadowReach = 0;
+    bool fog = true;
+    double time = 0;
+
+    static constexpr int ShadowUnit = 1;
+};
+
+/// Draws meshes, keeping their GL buffers for as long as the meshes live.
+class MeshPainter {
+public:
+    explicit MeshPainter(DrawCounters& counters);
+    ~MeshPainter();
+
+    /// Brings copies together, so that they share a draw call, and puts the nearest first.
+    static void SortForInstancing(std::vector<MeshDraw>& draws);
+    /// In the order given.
+    void Draw(std::span<const MeshDraw> draws, const MeshPass& pass);
+    void ForgetDeadMeshes();
+
+private:
+    struct Buffers;
+
+    const Buffers& BuffersOf(const Asset<Mesh>& mesh);
+    const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass);
+
+    DrawCounters& _counters;
+    std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> _buffers;
+    std::map<unsigned, gl::Program> _programs;
+    gl::Buffer _instances;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/draw/ShadowMap.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/draw/StaticBatches.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+/// The area's centre lies this share of its radius ahead of the camera.
+constexpr float Lead = 0.6f;
+constexpr float ReachInRadii = 1.4f;
+constexpr float DepthInRadii = 3;
+constexpr float StepsAcross = 16;
+/// Above this height the area doubles with each doubling of the camera's height.
+constexpr float LowFlight = 30;
+constexpr int MostDoublings = 3;
+constexpr float SmallestCasterInTexels = 4;
+
+} // namespace
+
+ShadowArea::ShadowArea(const View& view, const Atmosphere& atmosphere) {
+    const int doublings = std::ilogb(std::max(2 * view.position.y / LowFlight, 1.0f));
+    const float radius = std::ldexp(atmosphere.shadowRange, std::min(doublings, MostDoublings));
+    const Quat toSunSpace = glm::inverse(LookRotation(-atmosphere.TowardsSun()));
+    const float step = 2 * radius / StepsAcross;
+    const Vec3 ahead = view.position + view.rotation * axis::Forward * radius * Lead;
+    const Vec3 centre = glm::round(toSunSpace * ahead / step) * step;
+    projection = glm::scale(Mat4(1), 1.0f / (Vec3(1, 1, DepthInRadii) * radius)) * glm::translate(Mat4(1), -centre) *
+                 glm::mat4_cast(toSunSpace);
+    reach = radius * ReachInRadii;
+}
+
+Mat4 ShadowArea::ToMap() const {
+    return Pose{Vec3(0.5f), {}, Vec3(0.5f)}.Matrix() * projection;
+}
+
+ShadowMap::ShadowMap() {
+    _depth.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void ShadowMap::Draw(const ShadowArea& area, const std::shared_ptr<const StaticBatches>& scenery,
+                     std::vector<MeshDraw>& casters, MeshPainter& painter) {
+    const gl::SavedState saved;
+    // Only the faces turned away from the sun are drawn, so a lit face can never shadow itself.
+    glCullFace(GL_FRONT);
+    if (_drawnScenery.lock() != scenery || _drawnProjection != area.projection) {
+        DrawScenery(area, *scenery, painter);
+        _drawnScenery = scenery;
+        _drawnProjection = area.projection;
+    }
+    _target.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryTarget.Id());
+    glBlitFramebuffer(0, 0, Size, Size, 0, 0, Size, Size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    MeshPainter::SortForInstancing(casters);
+    painter.Draw(casters, {area.projection});
+    glCullFace(GL_BACK);
+    _depth.Bind(MeshPass::ShadowUnit);
+}
+
+void ShadowMap::DrawScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter) {
+    const Frustum frustum(area.projection);
+    const float texel = 2 * area.reach / ReachInRadii / Size;
+    const Sighting sighting{.inShadows = true, .smallestPiece = texel * SmallestCasterInTexels};
+    DrawList list({}, area.projection);
+    for (const auto& [mesh, castsShadows] : scenery.Batches())
+        if (castsShadows && frustum.Touches(mesh->bounds))
+            list.AddMesh(mesh, Mat4(1), sighting, nullptr);
+    _sceneryTarget.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    painter.Draw(list.shadowCasters, {area.projection});
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/Content.h"
+
+#include <span>
+
+namespace engine {
+
+class Renderer;
+
+/// Static scenery merged into one mesh for each square of the map. It never changes once it is built.
+class StaticBatches {
+public:
+    struct Batch {
+        Asset<Mesh> mesh;
+        bool castsShadows = true;
+    };
+
+    /// Whether a renderer belongs in here.
+    static bool Accepts(const Renderer& renderer);
+
+    explicit StaticBatches(std::span<Renderer* const> accepted);
+
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    std::vector<Batch> _batches;
+};
+
+} // namespace engine
