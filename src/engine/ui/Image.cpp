@@ -22,6 +22,7 @@ void Image::Describe(Fields& fields) {
     fields("solid", _solid);
     fields("sprite", _sprite);
     _picture = _sprite != nullptr;
+    fields("picture", _picture);
 }
 
 } // namespace engine

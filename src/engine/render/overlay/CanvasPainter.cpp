@@ -26,6 +26,12 @@ Area Fitted(Vec2 size, const Area& area, Image::Fit fit) {
     return {area.Center() - size * scale * 0.5f, area.Center() + size * scale * 0.5f};
 }
 
+Color Greyed(Color color) {
+    const Vec3 luminanceWeights{0.3f, 0.59f, 0.11f};
+    const float grey = glm::dot(Vec3(color.AsVec4()), luminanceWeights);
+    return {grey, grey, grey, color.a};
+}
+
 } // namespace
 
 CanvasPainter::CanvasPainter(Rendering& rendering)
@@ -46,6 +52,7 @@ void CanvasPainter::PaintTree(const Object& object, Brush brush) {
     float sink = 0;
     if (const auto* button = object.Get<Button>(); button && button->Enabled()) {
         brush.tint = brush.tint * button->Tint();
+        brush.grey = !button->IsInteractable();
         sink = button->Sink();
         brush.placement.toCanvas[2] -= brush.placement.toCanvas[1] * sink;
     }
@@ -66,7 +73,7 @@ void CanvasPainter::PaintTree(const Object& object, Brush brush) {
         brush.clip = brush.clip.Intersection(bounds);
     for (const Object* child : object.Children())
         if (child->ActiveSelf() && !child->Get<Canvas>())
-            PaintTree(*child, {brush.placement.Child(*child), brush.clip, brush.tint});
+            PaintTree(*child, {brush.placement.Child(*child), brush.clip, brush.tint, brush.grey});
 }
 
 void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
@@ -91,7 +98,9 @@ void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
     area.min.y += sunk;
     Quad quad{.top = color, .bottom = color * style.gradient, .shape = area, .radius = style.radius};
     quad.lip = style.lip - sunk;
-    quad.stroke = style.border;
+    // Only a picture with round corners counts as framed: a cut-out one has no rectangle to outline or to shade.
+    const bool framed = !sprite || style.radius > 0;
+    quad.stroke = framed ? style.border : Stroke();
     quad.area = area.Grown(EdgeRoom);
     if (sprite) {
         quad.kind = Quad::Kind::Sprite;
@@ -102,7 +111,7 @@ void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
         quad.uv = {(quad.area.min - picture.min) / picture.Size(), (quad.area.max - picture.min) / picture.Size()};
     }
 
-    if (const DropShadow& shadow = style.shadow; shadow.color.a > 0) {
+    if (const DropShadow& shadow = style.shadow; framed && shadow.color.a > 0) {
         const Area shape = quad.shape.Moved(shadow.offset);
         const Color shade = shadow.color.WithAlpha(shadow.color.a * color.a);
         Add({.area = shape.Grown(shadow.blur + EdgeRoom),
@@ -155,7 +164,7 @@ void CanvasPainter::PaintGlyphs(std::span<const PlacedGlyph> glyphs, float size,
 
 void CanvasPainter::Add(Quad quad, const Brush& brush) {
     for (Color* color : {&quad.top, &quad.bottom, &quad.stroke.color})
-        *color = *color * brush.tint;
+        *color = (brush.grey ? Greyed(*color) : *color) * brush.tint;
     _batch.Add(quad, brush.placement.toCanvas, brush.clip);
 }
 

@@ -24,6 +24,7 @@ private:
         Placement placement;
         Area clip;
         Color tint;
+        bool grey = false;
     };
     struct PlacedGlyph {
         const Glyph* glyph;

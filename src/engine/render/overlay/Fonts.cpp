@@ -24,6 +24,8 @@ constexpr int IconEmPixels = 96;
 /// How far the field reaches on each side of an outline.
 constexpr int SpreadPixels = 10;
 constexpr float UnitsPerPixel = 64;
+/// The heavy weights' own space is so narrow that outlined words run together.
+constexpr float SpaceEms = 0.28f;
 
 /// The lines that matter read `"name": hexadecimal,`.
 std::unordered_map<std::string, char32_t> ReadIconCodes() {
@@ -58,7 +60,10 @@ const Glyph& Fonts::Character(FontWeight weight, char32_t code) {
     FT_Face face = Face(fmt::format(TextFontPattern, EnumName(weight)));
     if (FT_Get_Char_Index(face, code) == 0)
         face = Face(FallbackFont);
-    return _characters[key] = Render(face, code, TextEmPixels);
+    Glyph& glyph = _characters[key] = Render(face, code, TextEmPixels);
+    if (code == ' ')
+        glyph.advance = SpaceEms;
+    return glyph;
 }
 
 const Glyph& Fonts::Icon(const std::string& name) {

@@ -37,7 +37,7 @@ flat in vec4 vShape, vLook, vStrokeColor, vClip;
 uniform sampler2D glyphs, sprite;
 out vec4 result;
 
-const vec3 LipShade = vec3(0.74, 0.68, 0.68);
+const vec3 LipShade = vec3(0.8, 0.7, 0.58);
 
 float Distance(vec2 point) {
     vec2 corner = abs(point) - vShape.xy + vShape.z;
