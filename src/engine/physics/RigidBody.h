@@ -68,7 +68,6 @@ private:
     void OnDisable() override;
     void OnMoved() override;
     void OnParentChanged() override;
-    void ReshapeColliders();
 
     std::unique_ptr<physics::Body> _body;
 };

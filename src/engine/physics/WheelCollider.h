@@ -37,16 +37,14 @@ public:
 private:
     friend class physics::Tyre;
 
-    void Awake() override;
     void Build(physics::Shape& shape) const override;
-    void WakeBody();
 
     float _radius = 0.35f;
     float _suspensionDistance = 0.3f;
     float _springFrequency = 1.7f;
     float _dampingRatio = 0.6f;
     float _forwardGrip = 1.6f;
-    float _sidewaysGrip = 1.8f;
+    float _sidewaysGrip = 1.4f;
     float _rollInfluence = 0.2f;
     Ref<Object> _visual;
 
