@@ -112,7 +112,7 @@ void AgainstPrimitive(const Round& round, const Primitive& primitive, std::vecto
     };
     // A capsule that lies on its side needs both ends to rest.
     if (add(round) && round.a != round.b)
-        for (const Vec3 end : {round.a, round.b})
+        for (const Vec3& end : {round.a, round.b})
             add({end, end, round.radius});
 }
 
@@ -128,7 +128,7 @@ void AgainstTriangles(const Convex& convex, std::span<const Vec3> corners, float
             return;
         bool reachesPlane = false;
         std::vector<Contact> found;
-        for (const Vec3 corner : corners) {
+        for (const Vec3& corner : corners) {
             const float height = glm::dot(corner - triangle.a, triangle.normal);
             if (height - rounding >= ContactRange)
                 continue;

@@ -38,7 +38,7 @@ void Simplify(btConvexHullComputer& hull) {
 
 Surface::Surface(const Mesh& mesh) : _indices(mesh.indices.begin(), mesh.indices.end()) {
     _points.reserve(mesh.positions.size());
-    for (const Vec3 position : mesh.positions)
+    for (const Vec3& position : mesh.positions)
         AddPoint(position);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class btGeneric6DofSpring2Constraint;
 class btRigidBody;
