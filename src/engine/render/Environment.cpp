@@ -14,6 +14,7 @@ void Environment::Describe(Fields& fields) {
     fields("horizon", _atmosphere.horizon);
     fields("fog", _atmosphere.fog);
     fields("shadowRange", _atmosphere.shadowRange);
+    _atmosphere.clouds = fields.Record().GetContent().Load<Model>("Models/Sky/Clouds");
     fields("clouds", _atmosphere.clouds);
     if (_atmosphere.fog.y <= _atmosphere.fog.x)
         fields.Fail("the fog must end beyond its beginning");

@@ -9,15 +9,15 @@ namespace engine {
 struct Atmosphere {
     /// Degrees round from z towards x, and degrees above the horizon.
     Vec2 sunAngle{140, 50};
-    Color sunColor{0.45f, 0.39f, 0.27f};
+    Color sunColor{0.42f, 0.36f, 0.23f};
     /// The light on surfaces that face up, and on those that face down.
-    Color skyLight{0.66f, 0.70f, 0.82f};
-    Color groundLight{0.66f, 0.60f, 0.58f};
+    Color skyLight{0.67f, 0.72f, 0.84f};
+    Color groundLight{0.76f, 0.70f, 0.66f};
     Color zenith{0.27f, 0.58f, 0.93f};
     /// The colour of the haze too.
     Color horizon{0.80f, 0.90f, 0.97f};
     /// Where the haze begins, and where it hides everything.
-    Vec2 fog{60, 520};
+    Vec2 fog{50, 460};
     /// The radius of the area with shadows, which lies ahead of the camera; 0 for none.
     float shadowRange = 48;
     /// Drawn round the camera, on a sky of radius 100.

@@ -88,13 +88,16 @@ Picture Rendering::Capture() {
     return DrawOffscreen(_engine.ScreenSize(), [&] { Draw(); });
 }
 
-Picture Rendering::Photograph(const Object& root, const View& view, bool withSky) {
+Picture Rendering::Photograph(std::initializer_list<const Object*> roots, const View& view, bool withSky) {
     EnsureContext();
     std::vector<Renderer*> loose, batched;
-    for (Renderer* renderer : VisibleRenderers(root))
-        (StaticBatches::Accepts(*renderer) ? batched : loose).push_back(renderer);
-    const auto* environment = root.GetInChildren<Environment>();
-    Atmosphere air = environment ? environment->GetAtmosphere() : Atmosphere{};
+    Atmosphere air;
+    for (const Object* root : roots) {
+        for (Renderer* renderer : VisibleRenderers(*root))
+            (StaticBatches::Accepts(*renderer) ? batched : loose).push_back(renderer);
+        if (const auto* environment = root->GetInChildren<Environment>())
+            air = environment->GetAtmosphere();
+    }
     if (!withSky)
         air.sunAngle = StudioSunAngle + Vec2(EulerAngles(view.rotation).y, 0);
     const Subject subject{loose, std::make_shared<StaticBatches>(batched), air, withSky};

@@ -40,8 +40,8 @@ public:
     void Draw();
     /// The same into memory. Without a current GL context, this and the calls below make an offscreen one.
     Picture Capture();
-    /// A picture of one object tree alone, which may be inert. Its own `Environment` lights it if it has one.
-    Picture Photograph(const Object& root, const View& view, bool withSky);
+    /// A picture of some object trees alone, which may be inert. The last `Environment` among them lights it.
+    Picture Photograph(std::initializer_list<const Object*> roots, const View& view, bool withSky);
     /// Premultiplied, with v = 0 at the bottom; not for a glyph. It may be called in a pass: the GL state is kept.
     const gl::Texture& TextureOf(const Asset<Sprite>& sprite);
     /// Throws `std::runtime_error` when no context is to be had.

@@ -83,15 +83,15 @@ Picture PaintSprite(Engine& engine, const Sprite& sprite) {
     Rendering& rendering = engine.Get<Rendering>();
     View view{.fieldOfView = IconFieldOfView, .size = sprite.size * Oversampling};
     if (!sprite.scene.empty()) {
+        const Exhibit exhibit(engine, sprite.scene, Scene::Kind);
         view = {sprite.from, LookRotation(sprite.target - sprite.from), sprite.fieldOfView, 1, view.farPlane,
                 view.size};
-        return rendering.Photograph(Exhibit(engine, sprite.scene, Scene::Kind).Root(), view, true)
-            .Reduced(Oversampling);
+        return rendering.Photograph({&exhibit.Root()}, view, true).Reduced(Oversampling);
     }
     const Exhibit exhibit =
         sprite.model ? Exhibit(engine, sprite.model) : Exhibit(engine, sprite.source.Path(), Template::Kind);
     view.Frame(exhibit.Corners(), sprite.angle, IconFill * sprite.zoom);
-    return rendering.Photograph(exhibit.Root(), view, false).Reduced(Oversampling);
+    return rendering.Photograph({&exhibit.Root()}, view, false).Reduced(Oversampling);
 }
 
 } // namespace engine

@@ -151,6 +151,9 @@ public:
     }
 
 private:
+    static constexpr float FacetedSlope = 0.15f;
+    static constexpr float FacetTones = 0.025f;
+
     struct Corner {
         Vec3 position;
         Vec3 color;
@@ -200,14 +203,20 @@ private:
 
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c) {
         const Vec3 normal = Normalized(glm::cross(b.position - a.position, c.position - a.position));
+        // A slope's facet leans towards one colour of its own, which keeps the facets apart; level ground blends.
+        const float faceted = Clamp01(glm::length(Horizontal(normal)) / FacetedSlope);
+        const float tone = 1 + _random.Range(-FacetTones, FacetTones);
+        const Vec3 facetColor = (a.color + b.color + c.color) / 3.0f * tone;
         for (const Corner& corner : {a, b, c}) {
+            const Vec3 color = Lerp(corner.color, facetColor, faceted);
             _mesh.indices.push_back(static_cast<std::uint32_t>(_mesh.positions.size()));
-            _mesh.AddVertex(corner.position, normal, {corner.color.r, corner.color.g, corner.color.b});
+            _mesh.AddVertex(corner.position, normal, {color.r, color.g, color.b});
         }
     }
 
     const TerrainData& _terrain;
     Mesh& _mesh;
+    Rng _random{0};
 };
 
 } // namespace

@@ -1,0 +1,127 @@
+#include "engine/render/Rendering.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Studio.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using support::IsNear;
+
+class RenderingTest : public support::EngineTest {
+protected:
+    RenderingTest() { _engine.SetScreenSize({320, 180}); }
+
+    Color Seen(Vec3 point) {
+        const glm::ivec2 pixel(_camera.WorldToScreenPoint(point));
+        return _rendering.Capture().ColorAt(pixel.x, pixel.y);
+    }
+
+    Rendering& _rendering = InstallRendering(_engine);
+    Camera& _camera =
+        Make(R"({"position": [0, 8, -8], "rotation": [45, 0, 0], "components": {"Camera": {}}})").Require<Camera>();
+};
+
+TEST_F(RenderingTest, ScreenPointsAndRaysAgree) {
+    const Vec3 point{2, 1, 3}, screen = _camera.WorldToScreenPoint(point);
+    EXPECT_GT(screen.x, 160);
+    EXPECT_GT(screen.y, 90);
+    const Ray ray = _camera.ScreenPointToRay(Vec2(screen));
+    EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+    EXPECT_LT(_camera.WorldToScreenPoint({0, 9, -20}).z, 0);
+}
+
+TEST_F(RenderingTest, StaticLooseAndSkinnedThingsCastShadowsUntilTheyGo) {
+    Make(R"({"components": {"Environment": {"sunAngle": [90, 45]},
+                            "MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    const Vec3 shaded{-3, 0, 0};
+    const float lit = Seen(shaded).r;
+    for (const char* components :
+         {R"("StaticScenery": {}, "MeshRenderer")", R"("MeshRenderer")", R"("SkinnedMeshRenderer")"}) {
+        Object& block = Make(fmt::format(R"({{"position": [0, 3, 0], "children": {{"Bone": {{}}}}, "components": {{
+            {}: {{"model": {{"shapes": [{{"box": 1, "bone": "Bone"}}]}}}}}}}})",
+                                         components));
+        EXPECT_LT(Seen(shaded).r, lit - 0.15f) << components;
+        block.Destroy();
+        RunFrames(1);
+        EXPECT_EQ(Seen(shaded).r, lit) << components;
+    }
+}
+
+TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
+    const std::string crate =
+        R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";
+    Object& tinted = Make(crate);
+    _rendering.Capture();
+    const DrawCounters one = _rendering.Counters();
+    Make(crate).SetPosition({3, 0, 0});
+    Make(crate).SetPosition({0, 0, -500});
+    tinted.Require<MeshRenderer>().Materials()[0]->SetColor("_BaseColor", {1, 0.42f, 0.4f});
+
+    const Color red = Seen({0, 0.5f, 0}), green = Seen({3, 0.5f, 0});
+    EXPECT_GT(red.r, red.g * 1.8f);
+    EXPECT_GT(green.g, green.r * 1.8f);
+    EXPECT_EQ(_rendering.Counters().drawCalls, one.drawCalls);
+    EXPECT_EQ(_rendering.Counters().triangles, one.triangles + 2 * 12);
+}
+
+TEST_F(RenderingTest, AnIconIsFramedOnAClearBackgroundAndLeavesNothingInTheScene) {
+    _engine.GetContent().Define("Toy", Template::Kind, R"({"position": [50, 0, 0],
+        "components": {"NotOfTheEngine": {}, "MeshRenderer": {"model": "Render/Car"}}})");
+    const std::size_t objects = _scene.ObjectCount();
+    const Picture icon = PaintSprite(_engine, {.source = "Toy"});
+    Bounds covered;
+    for (int y = 0; y < icon.size.y; ++y)
+        for (int x = 0; x < icon.size.x; ++x)
+            if (icon.Pixel(x, y).a > 0)
+                covered.Include(Vec3(x, y, 0));
+    EXPECT_THAT(covered.Size().x, testing::AllOf(testing::Gt(140), testing::Lt(156)));
+    EXPECT_THAT(covered.Center(), IsNear({80, 80, 0}, 8));
+    EXPECT_EQ(_scene.ObjectCount(), objects);
+}
+
+TEST_F(RenderingTest, AnEffectPlaysUntilItsLastChildParticleDiesAndLeavesTheGamesDiceAlone) {
+    Rng untouched = _engine.Random();
+    Object& effect =
+        Make(R"({"components": {"ParticleSystem": {"burst": 5, "lifetime": 0.2, "deactivateWhenFinished": true}},
+        "children": {"Smoke": {"components": {"ParticleSystem": {"loop": true, "rate": 20, "lifetime": 1}}}}})");
+    auto& particles = effect.Require<ParticleSystem>();
+    RunFrames(1);
+    EXPECT_EQ(particles.ParticleCount(), 5);
+    RunSeconds(3);
+    particles.Stop();
+    RunSeconds(0.8);
+    EXPECT_TRUE(particles.IsPlaying());
+    RunSeconds(0.3);
+    EXPECT_TRUE(particles.IsStopped());
+    EXPECT_FALSE(effect.ActiveSelf());
+
+    effect.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(particles.ParticleCount(), 5);
+    EXPECT_EQ(_engine.Random().Bits(), untouched.Bits());
+}
+
+TEST_F(RenderingTest, TheYardShowsSkyGhostSpritesAndBeamAndRepeatsExactly) {
+    _engine.SetScreenSize({1280, 720});
+    _scene.Load("RenderYard");
+    RunSeconds(2);
+    const Picture picture = _rendering.Capture();
+    picture.WritePng(support::BuildFolder() / "shots/RenderYard.png");
+    const auto at = [&](Vec3 point) {
+        const glm::ivec2 pixel(Camera::Main(_engine)->WorldToScreenPoint(point));
+        return picture.ColorAt(pixel.x, pixel.y);
+    };
+    const Color sky = picture.ColorAt(5, 715), ghost = at({5, 0.8f, -4}), icon = at({-3.3f, 3.9f, 2});
+    EXPECT_GT(sky.b, sky.r + 0.3f);
+    EXPECT_GT(ghost.g, ghost.r + 0.15f);
+    EXPECT_GT(icon.r, icon.b + 0.3f);
+    for (const Color yellow : {at({1.6f, 0.1f, -3.9f}), at({3, 1.95f, -4.5f})})
+        EXPECT_GT(yellow.r, yellow.b + 0.25f);
+    EXPECT_TRUE(_rendering.Capture().pixels == picture.pixels);
+}
+
+} // namespace
+} // namespace engine
