@@ -98,8 +98,8 @@ void Audio::Output() {
             const Vec3 offset = source->GetObject().Position() - listener.position;
             gain *= source->Volume() * source->Attenuation(glm::length(offset)) * _mixer.GainOf(source->Group());
             if (source->SpatialBlend() > 0)
-                direction = Lerp(axis::Forward, glm::inverse(listener.rotation) * Normalized(offset),
-                                 source->SpatialBlend());
+                direction =
+                    Lerp(axis::Forward, glm::inverse(listener.rotation) * Normalized(offset), source->SpatialBlend());
         } else {
             gain *= _mixer.GainOf(PlacelessGroup);
         }

@@ -6,7 +6,6 @@
 #include <map>
 #include <span>
 
-
 namespace engine {
 
 /// An OpenAL device with a fixed number of channels.

@@ -73,8 +73,7 @@ void FollowRig::Follow() {
         _camera->SetFieldOfView(_fieldOfView);
     }
     const float seconds = Time().RealDeltaTime();
-    _camera->SetFieldOfView(
-        SmoothDamp(_camera->FieldOfView(), _fieldOfView, _fieldOfViewVelocity, _easeTime, seconds));
+    _camera->SetFieldOfView(SmoothDamp(_camera->FieldOfView(), _fieldOfView, _fieldOfViewVelocity, _easeTime, seconds));
     _shownDistance = SmoothDamp(_shownDistance, _cameraDistance, _distanceVelocity, _easeTime, seconds);
 
     // An obstacle pulls the camera in at once; only the way back out is eased.

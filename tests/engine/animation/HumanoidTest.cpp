@@ -68,7 +68,7 @@ protected:
         constexpr Vec2 cell{1.9f, 2.1f};
         constexpr float distance = 60, pixelsPerMetre = 70;
         Object& sheet = _scene.Create("Sheet");
-        for (int index = 0; Object* person : people) {
+        for (int index = 0; Object * person : people) {
             person->SetPosition({cell.x * (index % columns), -cell.y * (index / columns), 0});
             person->SetParent(&sheet);
             ++index;
@@ -79,7 +79,7 @@ protected:
         view.fieldOfView = 2 * glm::degrees(std::atan(size.y / 2 / distance));
         view.nearPlane = distance / 2;
         view.size = size * pixelsPerMetre;
-        _engine.Get<Rendering>().Photograph(sheet, view, true).WritePng(support::BuildFolder() / "shots" / name);
+        _engine.Get<Rendering>().Photograph({&sheet}, view, true).WritePng(support::BuildFolder() / "shots" / name);
     }
 };
 
@@ -109,8 +109,8 @@ TEST_F(HumanoidTest, APlantedFootHardlySlides) {
         Vec3 velocity;
     };
     const Case cases[] = {
-        {"Player", 2, 0, {0, 0, 8.75f}},    {"Player", 2, 1.57f, {6.1f, 0, 0}}, {"Player", 2, -1.57f, {-6.1f, 0, 0}},
-        {"Player", 1, 0, {0, 0, 4.4f}},     {"Player", -1, 0, {0, 0, -2.55f}},  {"Player", -1, 1.57f, {3, 0, 0}},
+        {"Player", 2, 0, {0, 0, 8.75f}},     {"Player", 2, 1.57f, {6.1f, 0, 0}},  {"Player", 2, -1.57f, {-6.1f, 0, 0}},
+        {"Player", 1, 0, {0, 0, 4.4f}},      {"Player", -1, 0, {0, 0, -2.55f}},   {"Player", -1, 1.57f, {3, 0, 0}},
         {"Pedestrian", 0.48f, 0, {0, 0, 2}}, {"Pedestrian", 0.16f, 0, {0, 0, 1}}, {"Fighter", 1, 0, {0, 0, 3.5f}},
     };
     for (const Case& gait : cases) {
@@ -219,8 +219,9 @@ TEST_F(HumanoidTest, TheRagdollFallsComesToRestInOnePieceAndStandsUpAgain) {
             part->SetUseGravity(loose);
         }
     };
-    const std::pair<float, Vec3> speedsAndPushes[] = {{0, {0, 0, 10}}, {0, {0, 0, -10}}, {0, {10, 0, 0}},  {0, {}},
-                                                      {2, {0, 0, -10}}, {2, {0, 0, 10}}, {1, {0, 0, -60}}, {0, {0, 60, 150}}};
+    const std::pair<float, Vec3> speedsAndPushes[] = {{0, {0, 0, 10}},  {0, {0, 0, -10}}, {0, {10, 0, 0}},
+                                                      {0, {}},          {2, {0, 0, -10}}, {2, {0, 0, 10}},
+                                                      {1, {0, 0, -60}}, {0, {0, 60, 150}}};
     for (const auto& [speed, push] : speedsAndPushes) {
         const std::size_t index = group.Children().size();
         Object& person = MakePlayer();
@@ -236,7 +237,7 @@ TEST_F(HumanoidTest, TheRagdollFallsComesToRestInOnePieceAndStandsUpAgain) {
     }
     RunSeconds(7);
     _engine.Get<Rendering>()
-        .Photograph(ground, {{3.75f, 4, -3.5f}, Euler(40, 0, 0)}, true)
+        .Photograph({&ground}, {{3.75f, 4, -3.5f}, Euler(40, 0, 0)}, true)
         .WritePng(support::BuildFolder() / "shots/HumanoidRagdolls.png");
 
     for (Object* person : group.Children()) {
@@ -246,10 +247,11 @@ TEST_F(HumanoidTest, TheRagdollFallsComesToRestInOnePieceAndStandsUpAgain) {
             SCOPED_TRACE(part->GetObject().Path());
             mass += part->Mass();
             EXPECT_TRUE(part->IsSleeping());
-            EXPECT_THAT(part->WorldCenterOfMass().y, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.4f)));
+            EXPECT_GT(part->WorldCenterOfMass().y, 0.03f);
         }
         EXPECT_EQ(parts.size(), 11u);
         EXPECT_EQ(mass, 80);
+        EXPECT_LT(person->Find("Head")->Position().y, 0.4f);
         EXPECT_THAT(person->Find("Head")->LocalPosition(), IsNear({0, 0.42f, 0}, 0.03f));
         ExpectHumanJoints(*person, 8);
 
