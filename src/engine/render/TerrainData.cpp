@@ -9,6 +9,8 @@ constexpr int MostSamples = 1025;
 
 /// Smooth noise in -1..1, with features about 1 apart.
 float Noise(Vec2 point, int seed) {
+    // Turned, so that its lattice does not line up with the cells and roads.
+    point = glm::mat2(0.8f, 0.6f, -0.6f, 0.8f) * point;
     const glm::ivec2 cell(glm::floor(point));
     const auto corner = [&](int dx, int dz) {
         const std::int64_t key = (std::int64_t{seed} * 7919 + cell.x + dx) * 1000003 + cell.y + dz;

@@ -67,6 +67,26 @@ TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     EXPECT_EQ(_rendering.Counters().triangles, one.triangles + 2 * 12);
 }
 
+TEST_F(RenderingTest, StripesRunOnlyOnceTheirSpeedIsSet) {
+    Object& track =
+        Make(R"({"components": {"MeshRenderer": {"material": {"stripes": 1}, "model": {"shapes": [{"plane": 8}]}}}})");
+    const Vec3 onStripe{0, 0, 0.2f};
+    const float dark = Seen(onStripe).r;
+    RunSeconds(0.5);
+    EXPECT_EQ(Seen(onStripe).r, dark);
+    track.Require<MeshRenderer>().Materials()[0]->SetFloat("_Speed", 1);
+    EXPECT_GT(Seen(onStripe).r, dark + 0.2f);
+}
+
+TEST_F(RenderingTest, AScenePreviewShowsThatSceneAndNotTheRunningOne) {
+    Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 30, "color": "red"}]}}}})");
+    const Picture preview =
+        PaintSprite(_engine, {.scene = "Scenes/RenderYard", .size = {96, 54}, .target = {25, 0, -10}});
+    const Color grass = preview.ColorAt(48, 27);
+    EXPECT_GT(grass.g, grass.r + 0.1f);
+    EXPECT_EQ(grass.a, 1);
+}
+
 TEST_F(RenderingTest, AnIconIsFramedOnAClearBackgroundAndLeavesNothingInTheScene) {
     _engine.GetContent().Define("Toy", Template::Kind, R"({"position": [50, 0, 0],
         "components": {"NotOfTheEngine": {}, "MeshRenderer": {"model": "Render/Car"}}})");

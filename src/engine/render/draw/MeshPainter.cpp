@@ -91,7 +91,9 @@ void main() {
 #if SHADOWED
     vec2 fromMiddle = abs(shadowPoint.xy - 0.5);
     float fade = max(depth * shadowRamp.x + shadowRamp.y, max(fromMiddle.x, fromMiddle.y) * 25.0 - 11.5);
-    sun = max(texture(shadowMap, shadowPoint), min(fade, 1.0));
+    const vec3 blur = vec3(0.00022, 0.00022, 0.0); // Just under half a texel.
+    sun = (texture(shadowMap, shadowPoint + blur) + texture(shadowMap, shadowPoint - blur)) * 0.5;
+    sun = max(sun, min(fade, 1.0));
 #endif
     vec3 lit = shaded.rgb + sunlit * sun;
 #if STRIPED

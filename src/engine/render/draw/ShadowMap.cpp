@@ -12,6 +12,7 @@ namespace {
 constexpr float Lead = 0.6f;
 constexpr float ReachInRadii = 1.4f;
 constexpr float DepthInRadii = 3;
+constexpr float LowestSunSine = 0.15f;
 constexpr float StepsAcross = 16;
 /// Above this height the area doubles with each doubling of the camera's height.
 constexpr float LowFlight = 30;
@@ -23,12 +24,14 @@ constexpr float SmallestCasterInTexels = 4;
 ShadowArea::ShadowArea(const View& view, const Atmosphere& atmosphere) {
     const int doublings = std::ilogb(std::max(2 * view.position.y / LowFlight, 1.0f));
     const float radius = std::ldexp(atmosphere.shadowRange, std::min(doublings, MostDoublings));
-    const Quat toSunSpace = glm::inverse(LookRotation(-atmosphere.TowardsSun()));
+    // The map is sheared to lie along x and z, so the shadows of kerbs and eaves follow its rows without steps.
+    const Vec3 sun = atmosphere.TowardsSun(), slant = sun / std::max(sun.y, LowestSunSine);
+    const glm::mat3 toSunSpace = glm::transpose(glm::mat3({1, -slant.x, 0}, {0, -slant.z, 1}, -sun));
     const float step = 2 * radius / StepsAcross;
     const Vec3 ahead = view.position + view.rotation * axis::Forward * radius * Lead;
     const Vec3 centre = glm::round(toSunSpace * ahead / step) * step;
     projection = glm::scale(Mat4(1), 1.0f / (Vec3(1, 1, DepthInRadii) * radius)) * glm::translate(Mat4(1), -centre) *
-                 glm::mat4_cast(toSunSpace);
+                 Mat4(toSunSpace);
     reach = radius * ReachInRadii;
 }
 

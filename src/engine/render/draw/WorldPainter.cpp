@@ -1,5 +1,6 @@
 #include "engine/render/draw/WorldPainter.h"
 
+#include "engine/core/Keyframes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/draw/StaticBatches.h"
@@ -12,14 +13,27 @@ constexpr float CloudDegreesPerSecond = 0.15f;
 /// The sky is squeezed into the depths beyond this, behind the whole world.
 constexpr float SkyDepth = 0.9999f;
 
-/// Rings of one colour each, at so many degrees from the pole.
-void AddRings(Mesh& mesh, Quat pole, float radius, std::initializer_list<std::pair<float, Color>> rings) {
+constexpr Color SunDisc{1, 0.99f, 0.9f};
+
+/// Degrees from a pole, and how much of the sun's colour lies over the sky there.
+struct SkyRing {
+    float degrees = 0;
+    float sunShare = 0;
+};
+
+Color SkyColor(const Atmosphere& air, Vec3 direction) {
+    const Curve blueByHeight{{{0.035f, 0}, {0.174f, 0.4f}, {0.375f, 0.72f}, {0.643f, 0.95f}, {1, 1}}};
+    return Lerp(air.horizon, air.zenith, blueByHeight.Evaluate(direction.y));
+}
+
+void AddRings(Mesh& mesh, const Atmosphere& air, Quat pole, float radius, std::initializer_list<SkyRing> rings) {
     constexpr std::uint32_t Sides = 20;
-    for (const auto& ring : rings) {
+    for (const SkyRing& ring : rings) {
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
         for (std::uint32_t side = 0; side < Sides; ++side) {
-            const Vec3 direction = pole * Euler(0, 0, 360.0f * side / Sides) * Euler(ring.first, 0, 0) * axis::Forward;
-            mesh.AddVertex(direction * radius, -direction, ring.second, 1);
+            const Vec3 direction =
+                pole * Euler(0, 0, 360.0f * side / Sides) * Euler(ring.degrees, 0, 0) * axis::Forward;
+            mesh.AddVertex(direction * radius, -direction, Lerp(SkyColor(air, direction), SunDisc, ring.sunShare), 1);
             if (const std::uint32_t here = first + side, next = first + (side + 1) % Sides; &ring != rings.begin())
                 mesh.indices.insert(mesh.indices.end(), {here, here - Sides, next, next, here - Sides, next - Sides});
         }
@@ -28,13 +42,9 @@ void AddRings(Mesh& mesh, Quat pole, float radius, std::initializer_list<std::pa
 
 Asset<Mesh> BuildDome(const Atmosphere& air) {
     const auto mesh = std::make_shared<Mesh>();
-    const auto blue = [&](float share) { return Lerp(air.horizon, air.zenith, share); };
-    AddRings(*mesh, LookRotation(axis::Up, axis::Forward), SkyRadius * 2,
-             {{0, blue(1)}, {50, blue(0.95f)}, {68, blue(0.72f)}, {80, blue(0.4f)}, {88, blue(0)}});
-    const Color core{1, 0.99f, 0.9f};
-    const Color sky = blue(Clamp01(air.sunAngle.y / 35));
-    AddRings(*mesh, LookRotation(air.TowardsSun()), SkyRadius * 1.8f,
-             {{0, core}, {2.6f, core}, {3, Lerp(sky, core, 0.55f)}, {6, Lerp(sky, core, 0.2f)}, {12, sky}});
+    AddRings(*mesh, air, LookRotation(axis::Up, axis::Forward), SkyRadius * 2, {{0}, {50}, {68}, {80}, {88}});
+    AddRings(*mesh, air, LookRotation(air.TowardsSun()), SkyRadius * 1.8f,
+             {{0, 1}, {2.6f, 1}, {3, 0.55f}, {6, 0.2f}, {10, 0.05f}, {15, 0}});
     mesh->MakeOnePiece();
     return mesh;
 }
