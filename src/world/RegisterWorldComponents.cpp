@@ -1,9 +1,20 @@
 #include "frame/GameComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "world/buildings/Building.h"
+#include "world/buildings/FacingArrows.h"
+#include "world/buildings/Interior.h"
+#include "world/moving/HookPreview.h"
+#include "world/removing/ObjectSelectionSkin.h"
 
 namespace Code {
 
-void RegisterWorldComponents([[maybe_unused]] engine::Registry& registry) {}
+void RegisterWorldComponents(engine::Registry& registry) {
+    registry.Add<Logic::Building>();
+    registry.Add<Logic::FacingArrows>();
+    registry.Add<Logic::Interior>();
+    registry.Add<Logic::HookPreview>();
+    registry.Add<Logic::ObjectSelectionSkin>();
+}
 
 } // namespace Code
