@@ -122,9 +122,9 @@ void AgainstTriangles(const Convex& convex, std::span<const Vec3> corners, float
                       std::vector<Contact>& contacts) {
     // An edge only counts for a face that looks roughly its way; others are seams inside the surface.
     constexpr float LeastFacing = 0.5f;
-    const Bounds bounds = BoundsOf(convex);
-    shell.surface->Search(shell.pose, Grown(bounds, ContactRange), {}, [&](const Triangle& triangle) {
-        if (glm::dot(bounds.Center() - triangle.a, triangle.normal) < 0)
+    const Vec3 middle = CoreOf(convex).Center();
+    shell.surface->Search(shell.pose, Grown(BoundsOf(convex), ContactRange), {}, [&](const Triangle& triangle) {
+        if (glm::dot(middle - triangle.a, triangle.normal) < 0)
             return;
         bool reachesPlane = false;
         std::vector<Contact> found;

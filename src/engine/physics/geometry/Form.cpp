@@ -91,13 +91,14 @@ Bounds BoundsOf(const Form& form) {
     return shell.surface->LocalBounds().Transformed(shell.pose);
 }
 
-float InnerRadius(const Form& form) {
+Round CoreOf(const Form& form) {
     if (const auto* box = std::get_if<Cuboid>(&form))
-        return Smallest(box->half);
+        return {box->center, box->center, Smallest(box->half)};
     if (const auto* round = std::get_if<Round>(&form))
-        return round->radius;
-    const Shell& shell = std::get<Shell>(form);
-    return Smallest(shell.surface->LocalBounds().Size() * glm::abs(shell.pose.scale)) / 4;
+        return {round->Center(), round->Center(), round->radius};
+    const Shell& hull = std::get<Shell>(form);
+    const Vec3 middle = hull.pose.TransformPoint(hull.surface->Core().a);
+    return {middle, middle, hull.surface->Core().radius * Smallest(glm::abs(hull.pose.scale))};
 }
 
 void AppendTriangles(const Form& form, std::vector<Vec3>& corners) {

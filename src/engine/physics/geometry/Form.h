@@ -70,8 +70,8 @@ inline Bounds Grown(const Bounds& bounds, float margin) {
 
 Form Transformed(const Form& form, const Pose& pose);
 Bounds BoundsOf(const Form& form);
-/// The radius of a ball that fits into the middle of the form.
-float InnerRadius(const Form& form);
+/// A large ball that fits into the middle of a convex form.
+Round CoreOf(const Form& form);
 void AppendTriangles(const Form& form, std::vector<Vec3>& corners);
 
 } // namespace engine::physics

@@ -91,6 +91,7 @@ Surface& Surface::Hull() {
         for (auto* edge = first.getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace())
             _hull->_indices.insert(_hull->_indices.end(), {apex, edge->getSourceVertex(), edge->getTargetVertex()});
     }
+    _hull->FindCore();
     return *_hull;
 }
 
@@ -115,6 +116,16 @@ void Surface::Search(const Pose& pose, const Bounds& box, Vec3 motion, const Vis
 void Surface::AddPoint(Vec3 point) {
     _points.push_back(ToBullet(point));
     _bounds.Include(point);
+}
+
+void Surface::FindCore() {
+    Vec3 middle;
+    for (const btVector3& point : _points)
+        middle += FromBullet(point) / static_cast<float>(_points.size());
+    _core = {middle, middle, Smallest(_bounds.Size()) / 2};
+    for (int index = 0; index < TriangleCount(); ++index)
+        if (const Triangle face = TriangleAt(index, {}); face.normal != Vec3(0))
+            _core.radius = glm::min(_core.radius, glm::abs(glm::dot(face.a - middle, face.normal)));
 }
 
 btBvhTriangleMeshShape& Surface::Tree() {

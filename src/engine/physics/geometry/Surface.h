@@ -30,6 +30,8 @@ public:
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
     Triangle TriangleAt(int index, const Pose& pose) const;
     Surface& Hull();
+    /// Of a hull: a ball that lies inside it.
+    const Round& Core() const { return _core; }
 
     /// Visits at least the triangles that a box meets as it moves by `motion`. All is in world space.
     void Search(const Pose& pose, const Bounds& box, Vec3 motion, const Visitor& visit);
@@ -38,11 +40,13 @@ private:
     Surface() = default;
 
     void AddPoint(Vec3 point);
+    void FindCore();
     btBvhTriangleMeshShape& Tree();
 
     std::vector<btVector3> _points;
     std::vector<int> _indices;
     Bounds _bounds;
+    Round _core;
     bool _isHull = false;
     std::unique_ptr<btTriangleIndexVertexArray> _view;
     std::unique_ptr<btBvhTriangleMeshShape> _tree;

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/geometry/Distance.h"
 #include "engine/physics/simulation/Link.h"
+#include "engine/physics/simulation/SetBack.h"
 #include "engine/physics/simulation/World.h"
 
 #include <LinearMath/btTransformUtil.h>
@@ -22,8 +23,6 @@ constexpr float JumpSpeed = 60;
 constexpr float SecondsUntilSleep = 0.5f;
 /// Small parts that turn more easily than this radius of gyration allows make joints shake.
 constexpr float LeastGyration = 0.12f;
-/// The share of its inner radius that the middle of a piece keeps from the ground, however fast it comes.
-constexpr float LeastClearance = 0.75f;
 constexpr float StepsOfLead = 3;
 
 /// The squared radii of gyration of a box.
@@ -32,39 +31,15 @@ Vec3 Gyration(Vec3 size) {
     return (Vec3(squared.x + squared.y + squared.z) - squared) / 12.0f;
 }
 
-/// How far a piece that moves has to be set back, so as not to pass into something static or kinematic.
-Vec3 SetBack(const Piece& piece, Vec3 motion, World& world) {
-    const float clearance = InnerRadius(piece.world) * LeastClearance;
-    const float length = glm::length(motion);
-    if (length == 0 || (length < clearance && !piece.pressed))
-        return {};
-    const Ray path{piece.bounds.Center(), motion / length};
-    float reach = length + clearance;
-    std::optional<Impact> first;
-    const auto cast = [&](const Piece& other) {
-        if (!other.shape->IsSolid() || !piece.shape->MayMeet(*other.shape))
-            return;
-        if (const auto impact = Cast(path, 0, reach, other.world)) {
-            first = impact;
-            reach = impact->distance;
-        }
-    };
-    world.GetBroadphase().Trace(path, 0, reach, cast, Group::Listening);
-    if (!first)
-        return {};
-    const float excess = clearance - glm::dot(path.origin + motion - first->point, first->normal);
-    return first->normal * glm::max(0.0f, glm::min(excess, -glm::dot(motion, first->normal)));
-}
-
 /// How far the middle of a piece lies under a terrain; 0 for any other piece.
 float DepthUnder(const Piece& piece, const Piece& ground) {
     const auto* shell = std::get_if<Shell>(&ground.world);
     if (!shell || shell->kind != Shell::Kind::Terrain)
         return 0;
-    const Vec3 center = piece.bounds.Center();
+    const Vec3 center = CoreOf(piece.world).Center();
     const Vec3 above = WithY(center, ground.bounds.max.y + 1);
-    const auto impact = above.y > center.y ? Cast({above, axis::Down}, 0, above.y - center.y, ground.world)
-                                           : std::nullopt;
+    const auto impact =
+        above.y > center.y ? Cast({above, axis::Down}, 0, above.y - center.y, ground.world) : std::nullopt;
     return impact ? impact->point.y - piece.bounds.min.y : 0;
 }
 
@@ -296,7 +271,8 @@ void Body::WeighShapes() {
         for (Shape* shape : _shapes)
             shape->ForgetContacts();
     if (IsDynamic())
-        _bullet.setMassProps(mass, ToBullet(glm::max(gyration, LeastGyration * LeastGyration) * mass * (freezeRotation ? 0.0f : 1.0f)));
+        _bullet.setMassProps(
+            mass, ToBullet(glm::max(gyration, LeastGyration * LeastGyration) * mass * (freezeRotation ? 0.0f : 1.0f)));
     _bullet.setCenterOfMassTransform(ToBullet(_pose.TransformPoint(_center), _pose.rotation));
 }
 
@@ -312,12 +288,14 @@ void Body::MoveTo(const Pose& pose) {
 }
 
 Vec3 Body::HoldBack(const Pose& target) {
-    const Quat turn = target.rotation * glm::conjugate(_pose.rotation);
+    Pose move{.rotation = target.rotation * glm::conjugate(_pose.rotation)};
+    move.position = target.position - move.rotation * _pose.position;
     Vec3 shift;
     for (Shape* shape : _shapes) {
         for (const Piece& piece : shape->IsSolid() ? shape->Pieces() : std::span<Piece>()) {
-            const Vec3 center = piece.bounds.Center();
-            shift += SetBack(piece, target.position + shift + turn * (center - _pose.position) - center, *_world);
+            const Vec3 setBack = SetBack(piece, move, _world->GetBroadphase());
+            move.position += setBack;
+            shift += setBack;
         }
     }
     return shift;

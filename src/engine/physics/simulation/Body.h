@@ -87,7 +87,7 @@ private:
     void ReadPose();
     void WeighShapes();
     void MoveTo(const Pose& pose);
-    /// The shift that keeps the middle of every piece on this side of what does not give way.
+    /// The shift that keeps every piece on this side of what does not give way.
     Vec3 HoldBack(const Pose& target);
 
     RigidBody& _owner;

@@ -25,14 +25,15 @@ public:
     std::list<Pair>& TriggerPairs() { return _triggerPairs; }
 
     template <class Visit>
-    void Search(const Bounds& box, Visit visit, Group first = Group::Fixed) const {
-        for (int group = static_cast<int>(first); group < GroupCount; ++group)
-            Walk(_trees[group].nodes.m_root, [&](const Bounds& node) { return Meet(node, box); }, visit);
+    void Search(const Bounds& box, Visit visit, Group first = Group::Fixed, Group last = Group::Dynamic) const {
+        for (int group = static_cast<int>(first); group <= static_cast<int>(last); ++group)
+            Walk(
+                _trees[group].nodes.m_root, [&](const Bounds& node) { return Meet(node, box); }, visit);
     }
 
     /// Visits what a sphere may meet along a ray. `visit` may shorten `maxDistance`.
     template <class Visit>
-    void Trace(const Ray& ray, float radius, const float& maxDistance, Visit visit, Group last = Group::Dynamic) const {
+    void Trace(const Ray& ray, float radius, const float& maxDistance, Visit visit) const {
         constexpr float Tiny = 1e-20f;
         const Vec3 pace = 1.0f / glm::mix(ray.direction, Vec3(Tiny), glm::equal(ray.direction, Vec3(0)));
         const auto crosses = [&](const Bounds& node) {
@@ -40,8 +41,8 @@ public:
             const Vec3 high = (node.max + radius - ray.origin) * pace;
             return glm::max(Largest(glm::min(low, high)), 0.0f) <= glm::min(Smallest(glm::max(low, high)), maxDistance);
         };
-        for (int group = 0; group <= static_cast<int>(last); ++group)
-            Walk(_trees[group].nodes.m_root, crosses, visit);
+        for (const Tree& tree : _trees)
+            Walk(tree.nodes.m_root, crosses, visit);
     }
 
 private:

@@ -54,7 +54,7 @@ bool Pair::Collide() {
     Piece* yielding = first.IsDynamic() == second.IsDynamic() ? nullptr : pieces[second.IsDynamic()];
     for (const Contact& contact : contacts) {
         Remember(*manifold, contact, first.GetCollider(), second.GetCollider());
-        if (yielding && contact.distance < -PressedDepth * InnerRadius(yielding->world))
+        if (yielding && contact.distance < -PressedDepth * CoreOf(yielding->world).radius)
             yielding->pressed = true;
     }
     return manifold->getNumContacts() > 0;
