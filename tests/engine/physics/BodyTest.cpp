@@ -143,7 +143,7 @@ TEST_F(PhysicsBody, NothingFastFallsThroughAnyGroundAndAllComesToRest) {
             bodies.push_back(thing.Get<RigidBody>());
             bodies.back()->SetVelocity({0, -5.0f - index, 4});
         }
-        RunSeconds(12);
+        RunSeconds(20);
         for (RigidBody* body : bodies) {
             SCOPED_TRACE(fmt::format("ground {}, at x {}", ground->Id(), body->GetObject().Position().x));
             EXPECT_GT(body->WorldCenterOfMass().y, 0);

@@ -71,7 +71,7 @@ TEST_F(PhysicsJoint, AFlungPersonHoldsTogetherAndComesToRest) {
             part->GetObject().Require<Collider>().SetEnabled(true);
         }
         person.Find("Chest")->Require<RigidBody>().AddForce(impulse, ForceMode::Impulse);
-        RunSeconds(9);
+        RunSeconds(12);
         for (std::size_t index = 0; index < parts.size(); ++index) {
             SCOPED_TRACE(parts[index]->GetObject().Name());
             EXPECT_TRUE(parts[index]->IsSleeping());

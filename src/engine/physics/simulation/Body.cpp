@@ -14,15 +14,22 @@ namespace engine::physics {
 namespace {
 
 constexpr float Step = Clock::PhysicsStep;
-/// In metres and radians a second.
-constexpr float RestSpeed = 0.1f;
-constexpr float RestSpin = 0.2f;
+/// How far a body may stray, in metres and radians, while it waits for sleep.
+constexpr float RestShift = 0.03f;
+constexpr float RestTurn = 0.06f;
+/// Radians a second.
 constexpr float FastestSpin = 7;
 /// A kinematic body that is faster than this has been put in a new place, and flings nothing away.
 constexpr float JumpSpeed = 60;
-constexpr float SecondsUntilSleep = 0.5f;
+constexpr float SecondsUntilSleep = 0.9f;
 /// Small parts that turn more easily than this radius of gyration allows make joints shake.
 constexpr float LeastGyration = 0.12f;
+/// Below these, in metres and radians a second, a body in a heap keeps only a share of its speed in each step.
+constexpr float CreepSpeed = 0.15f;
+constexpr float CreepSpin = 0.4f;
+constexpr float CreepShare = 0.3f;
+/// A ragdoll is given this long to fall over first.
+constexpr float SecondsToFall = 3;
 constexpr float StepsOfLead = 3;
 
 /// The squared radii of gyration of a box.
@@ -147,7 +154,8 @@ void Body::Wake() {
 }
 
 void Body::Stir() {
-    _secondsAtRest = 0;
+    _secondsAtRest = _secondsLeftAlone = 0;
+    _restingPose = _pose;
     if (IsDynamic() && !IsAwake()) {
         _world->awakeBodies.Add(*this);
         island = this;
@@ -203,7 +211,19 @@ void Body::Accelerate() {
     _bullet.setAngularVelocity(freezeRotation ? spin * 0 : spin * (FastestSpin / glm::max(spin.length(), FastestSpin)));
 }
 
+// What the solver leaves unsolved would keep a heap or a ragdoll creeping for minutes.
+void Body::DampCreep() {
+    _secondsLeftAlone += Step;
+    const bool settles = family != 0 ? _secondsLeftAlone > SecondsToFall : links.empty() && wheelCount == 0;
+    if (leansOnBody && settles && _bullet.getLinearVelocity().length() < CreepSpeed &&
+        _bullet.getAngularVelocity().length() < CreepSpin) {
+        _bullet.setLinearVelocity(_bullet.getLinearVelocity() * CreepShare);
+        _bullet.setAngularVelocity(_bullet.getAngularVelocity() * CreepShare);
+    }
+}
+
 void Body::Advance() {
+    DampCreep();
     btTransform predicted;
     _bullet.predictIntegratedTransform(Step, predicted);
     Pose target{.rotation = freezeRotation ? _pose.rotation : glm::normalize(FromBullet(predicted.getRotation()))};
@@ -217,9 +237,13 @@ void Body::Advance() {
     }
     MoveTo(target);
 
-    const bool slow =
-        _bullet.getLinearVelocity().length() < RestSpeed && _bullet.getAngularVelocity().length() < RestSpin;
-    _secondsAtRest = slow ? _secondsAtRest + Step : 0;
+    // Judged by the way made and not by speed, since the bodies in a heap never quite stop trembling.
+    const Quat turn = glm::conjugate(_restingPose.rotation) * _pose.rotation;
+    const bool stayed = glm::distance(_restingPose.position, _pose.position) < RestShift &&
+                        2 * glm::length(Vec3(turn.x, turn.y, turn.z)) < RestTurn;
+    _secondsAtRest = stayed ? _secondsAtRest + Step : 0;
+    if (_secondsAtRest == 0)
+        _restingPose = _pose;
 }
 
 void Body::WritePose() {

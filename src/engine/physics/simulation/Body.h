@@ -79,6 +79,8 @@ public:
     /// During a step: towards the body that stands for all it touches, which knows whether they may all sleep.
     Body* island = nullptr;
     bool islandRests = false;
+    /// During a step: it touches, or is jointed to, another dynamic body.
+    bool leansOnBody = false;
     int awakeSlot = -1;
     int staleSlot = -1;
     int unwrittenSlot = -1;
@@ -86,6 +88,7 @@ public:
 private:
     void ReadPose();
     void WeighShapes();
+    void DampCreep();
     void MoveTo(const Pose& pose);
     /// The shift that keeps every piece on this side of what does not give way.
     Vec3 HoldBack(const Pose& target);
@@ -98,7 +101,9 @@ private:
     Vec3 _center;
     Pose _poseAtLastStep;
     std::uint64_t _stepOfLastMove = 0;
+    Pose _restingPose;
     float _secondsAtRest = 0;
+    float _secondsLeftAlone = 0;
     bool _poseIsStale = true;
     bool _massIsStale = true;
     bool _placedByHand = false;

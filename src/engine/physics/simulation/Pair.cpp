@@ -28,6 +28,15 @@ void Remember(btPersistentManifold& manifold, const Contact& contact, const Coll
         manifold.addManifoldPoint(point);
 }
 
+/// Drops the points that none of `contacts` has renewed.
+void ForgetOthers(btPersistentManifold& manifold, const std::vector<Contact>& contacts) {
+    for (int index = manifold.getNumContacts(); index-- > 0;) {
+        const Vec3 point = FromBullet(manifold.getContactPoint(index).m_positionWorldOnB);
+        if (std::ranges::find(contacts, point, &Contact::point) == contacts.end())
+            manifold.removeContactPoint(index);
+    }
+}
+
 } // namespace
 
 Pair::Pair() = default;
@@ -57,6 +66,9 @@ bool Pair::Collide() {
         if (yielding && contact.distance < -PressedDepth * CoreOf(yielding->world).radius)
             yielding->pressed = true;
     }
+    // The old points of a round piece have rolled on with it, and would keep it rocking.
+    if (std::holds_alternative<Round>(pieces[0]->world) || std::holds_alternative<Round>(pieces[1]->world))
+        ForgetOthers(*manifold, contacts);
     return manifold->getNumContacts() > 0;
 }
 

@@ -18,7 +18,8 @@ Body& IslandOf(Body& body) {
 } // namespace
 
 World::World(Content& content)
-    : _matrix(content.Load<LayerMatrix>("Settings/Physics")), _defaultMask(~content.Layers().MaskOf({"IgnoreRaycast"})) {}
+    : _matrix(content.Load<LayerMatrix>("Settings/Physics")),
+      _defaultMask(~content.Layers().MaskOf({"IgnoreRaycast"})) {}
 
 void World::CatchUp() {
     const auto refresh = [](auto& item) { item.Refresh(); };
@@ -81,6 +82,7 @@ void World::Disturb(Piece& piece) {
 
 void World::Gather(Body& body) {
     _solvedBodies.push_back(&body.Bullet());
+    body.leansOnBody = false;
     for (Shape* shape : body.Shapes()) {
         if (shape->tyre) {
             _tyres.push_back(shape->tyre);
@@ -116,6 +118,7 @@ void World::Involve(Body& body, Body* other) {
         return;
     if (other->IsDynamic()) {
         other->Wake();
+        body.leansOnBody = true;
         IslandOf(*other).island = &IslandOf(body);
         return;
     }
