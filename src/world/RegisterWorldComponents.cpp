@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "world/buildings/Building.h"
+#include "world/buildings/BuildingsInteriorHandler.h"
 #include "world/buildings/FacingArrows.h"
 #include "world/buildings/Interior.h"
 #include "world/moving/HookPreview.h"
@@ -11,6 +12,7 @@ namespace Code {
 
 void RegisterWorldComponents(engine::Registry& registry) {
     registry.Add<Logic::Building>();
+    registry.Add<Logic::BuildingsInteriorHandler>();
     registry.Add<Logic::FacingArrows>();
     registry.Add<Logic::Interior>();
     registry.Add<Logic::HookPreview>();

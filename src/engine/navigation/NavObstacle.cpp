@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -9,6 +10,14 @@ namespace engine {
 void NavObstacle::Describe(Fields& fields) {
     fields("center", _center);
     fields("size", _size);
+    _sized = fields.Take("size") != nullptr;
+}
+
+void NavObstacle::Awake() {
+    if (const auto* box = GetObject().Get<BoxCollider>(); box && !_sized) {
+        _center = box->Center();
+        _size = box->Size();
+    }
 }
 
 void NavObstacle::OnEnable() {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A box, given by "center" and "size", that agents steer round. It does not change the mesh or any path.
+/// A box that agents steer round: "center" and "size", or else the `BoxCollider` declared before it. It does not change
+/// the mesh or any path.
 class NavObstacle final : public EngineComponent {
 public:
     void Describe(Fields& fields) override;
@@ -12,12 +13,14 @@ public:
 private:
     friend class Crowd;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
 
     Vec3 _center;
     Vec3 _size{1};
+    bool _sized = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/simulation/Shape.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -109,11 +110,24 @@ void BoxCollider::Describe(Fields& fields) {
     fields("center", _center);
     fields("size", _size);
     fields("boxes", _boxes);
+    fields("fit", _fit);
+    fields("fitHeight", _fitHeight);
     if (_boxes.empty())
         return;
     Bounds around;
     for (const Box& box : _boxes)
         around.Include(BoundsOf(FormOf(box)));
+    _center = around.Center();
+    _size = around.Size();
+}
+
+void BoxCollider::Awake() {
+    Collider::Awake();
+    const MeshRenderer* renderer = _fit ? GetObject().GetInParents<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->GetModel())
+        return;
+    Bounds around = renderer->GetModel()->GetMesh().bounds;
+    around.max.y = glm::min(around.max.y, around.min.y + _fitHeight);
     _center = around.Center();
     _size = around.Size();
 }

@@ -66,7 +66,8 @@ private:
     float _bounce = 0;
 };
 
-/// One box, or a list of them that act as one collider.
+/// One box, or a list of them that act as one collider. With "fit" it is the box round the model of the nearest
+/// `MeshRenderer` at or above it, or the lowest "fitHeight" metres of that.
 class BoxCollider final : public Collider {
 public:
     /// In content: `[center, size]` or `[center, size, eulerAngles]`.
@@ -88,11 +89,14 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void Awake() override;
     void Build(physics::Shape& shape) const override;
 
     Vec3 _center;
     Vec3 _size{1};
     std::vector<Box> _boxes;
+    bool _fit = false;
+    float _fitHeight = Infinity;
 };
 
 /// A ball, which takes the largest of its object's scales.

@@ -31,7 +31,7 @@ void MeshCollider::Describe(Fields& fields) {
 
 void MeshCollider::Awake() {
     Collider::Awake();
-    if (const auto* renderer = GetObject().Get<MeshRenderer>(); renderer && !_mesh)
+    if (const auto* renderer = GetObject().GetInParents<MeshRenderer>(); renderer && !_mesh)
         _mesh = renderer->SharedMesh();
 }
 

@@ -12,8 +12,8 @@ namespace physics {
 class Surface;
 }
 
-/// The triangles of a model, by default that of the `MeshRenderer` beside it, or their convex hull. Triangles are
-/// solid from the front only. In a dynamic body it always acts as the hull.
+/// The triangles of a model, by default that of the nearest `MeshRenderer` at or above it, or their convex hull.
+/// Triangles are solid from the front only. In a dynamic body it always acts as the hull.
 class MeshCollider final : public Collider {
 public:
     bool IsConvex() const { return _convex; }

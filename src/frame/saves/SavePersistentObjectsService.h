@@ -2,7 +2,18 @@
 
 #include "frame/saves/SavedMapData.h"
 
+namespace engine {
+class Engine;
+}
+
+namespace Code::Infrastructure {
+class IGameFactory;
+}
+
 namespace Code::Services {
+
+class IInventorySpawningService;
+class IPersistentDataService;
 
 /// Keeps the current map's record, counts watched ads into it, and writes it when the player saves.
 class ISavePersistentObjectsService {
@@ -17,6 +28,32 @@ public:
     virtual bool SaveAllData() = 0;
     virtual void AddInventoryRvData(const std::string& id, int rvWatched) = 0;
     virtual void AddInventoryRvWatchedData(const std::string& id) = 0;
+};
+
+/// Saves what the spawning service and the game factory have listed, in the file of the active scene.
+class SavePersistentObjectsService final : public ISavePersistentObjectsService {
+public:
+    SavePersistentObjectsService(engine::Engine& engine, IPersistentDataService& persistentDataService,
+                                 IInventorySpawningService& inventorySpawningService,
+                                 Infrastructure::IGameFactory& gameFactory);
+
+    const Data::SavedMapData* SavedMapData() const override { return _recordIsCurrent ? &_record : nullptr; }
+    void LoadData() override;
+    bool SaveAllData() override;
+    void AddInventoryRvData(const std::string& id, int rvWatched) override { WatchedCount(id) = rvWatched; }
+    void AddInventoryRvWatchedData(const std::string& id) override { ++WatchedCount(id); }
+
+private:
+    int& WatchedCount(const std::string& id);
+    std::string Path() const;
+
+    engine::Engine& _engine;
+    IPersistentDataService& _persistentDataService;
+    IInventorySpawningService& _inventorySpawningService;
+    Infrastructure::IGameFactory& _gameFactory;
+    /// Its watched ads go on being counted after a save.
+    Data::SavedMapData _record;
+    bool _recordIsCurrent = false;
 };
 
 } // namespace Code::Services

@@ -2,17 +2,20 @@
 
 #include "actors/bots/BotCharacterStateType.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 // A map's save. `RecordJson.cpp` lists the fields for the file.
 namespace Code::Data {
 
-/// A position, or Euler angles in degrees.
+/// A position, or Euler angles in degrees. What a damaged file leaves out is not a number.
 struct Vector3Data {
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
+    static constexpr float Missing = std::numeric_limits<float>::quiet_NaN();
+
+    float X = Missing;
+    float Y = Missing;
+    float Z = Missing;
 };
 
 /// One saved object, with its world pose.

@@ -19,6 +19,14 @@ void DescribeItem(engine::Fields& fields, std::string& id, engine::Template& pre
         icon = std::make_shared<engine::Sprite>(engine::Sprite{.source = prefab});
 }
 
+/// A tab's list stands in a file of its own, or in place.
+void DescribeTab(engine::Fields& fields, std::string_view name, std::vector<InventoryData>& items) {
+    engine::Asset<std::vector<InventoryData>> list;
+    fields(name, list);
+    if (list)
+        items = *list;
+}
+
 } // namespace
 
 bool InventoryData::IsOfferedOn(Logic::MapType map) const {
@@ -68,14 +76,14 @@ const InventoryData* InventoryStaticData::TryGetInventoryData(std::string_view i
 }
 
 void InventoryStaticData::Describe(engine::Fields& fields) {
-    fields("CharactersDatas", CharactersDatas);
-    fields("EnemiesDatas", EnemiesDatas);
-    fields("AlliesDatas", AlliesDatas);
-    fields("VehicleDatas", VehicleDatas);
-    fields("MachineryDatas", MachineryDatas);
-    fields("BuildingDatas", BuildingDatas);
-    fields("InteriorDatas", InteriorDatas);
-    fields("WeaponDatas", WeaponDatas);
+    DescribeTab(fields, "CharactersDatas", CharactersDatas);
+    DescribeTab(fields, "EnemiesDatas", EnemiesDatas);
+    DescribeTab(fields, "AlliesDatas", AlliesDatas);
+    DescribeTab(fields, "VehicleDatas", VehicleDatas);
+    DescribeTab(fields, "MachineryDatas", MachineryDatas);
+    DescribeTab(fields, "BuildingDatas", BuildingDatas);
+    DescribeTab(fields, "InteriorDatas", InteriorDatas);
+    DescribeTab(fields, "WeaponDatas", WeaponDatas);
 }
 
 void MapData::Describe(engine::Fields& fields) {

@@ -1,0 +1,36 @@
+#include "frame/factories/InventoryObjectsFactory.h"
+
+#include "frame/factories/AssetProvider.h"
+
+namespace Code::Infrastructure {
+
+using engine::Object;
+using engine::Quat;
+using engine::Vec3;
+
+Object& InventoryObjectsFactory::CreateObject(const Template& prefab, Vec3 at, Quat rotation) {
+    return _assets.Instantiate(prefab, at, rotation);
+}
+
+Object& InventoryObjectsFactory::CreateCharacter(const Template& prefab, Vec3 at, Quat rotation) {
+    return CreateObject(prefab, at, rotation);
+}
+
+Object& InventoryObjectsFactory::CreateBuilding(const Template& prefab, Vec3 at, Quat rotation) {
+    return CreateObject(prefab, at, rotation);
+}
+
+Object& InventoryObjectsFactory::CreateVehicle(const Template& prefab, Vec3 at, Quat rotation) {
+    return CreateObject(prefab, at, rotation);
+}
+
+Object& InventoryObjectsFactory::CreateInterior(const Template& prefab, Vec3 at, Quat rotation) {
+    return CreateObject(prefab, at, rotation);
+}
+
+Object& InventoryObjectsFactory::CreateAggroBot(Logic::AggroUnitType, const Template& prefab, Vec3 at, Quat rotation,
+                                                bool, bool) {
+    return CreateObject(prefab, at, rotation);
+}
+
+} // namespace Code::Infrastructure

@@ -1,0 +1,103 @@
+#include "frame/saves/SavePersistentObjectsService.h"
+
+#include "engine/scene/Engine.h"
+#include "frame/factories/GameFactory.h"
+#include "frame/helpers/FindBy.h"
+#include "frame/saves/Converters.h"
+#include "frame/saves/JSONDataService.h"
+#include "world/spawning/InventorySpawningService.h"
+
+#include <fmt/chrono.h>
+
+namespace Code::Services {
+
+using Data::ObjectPersistentData;
+using Helpers::FindBy;
+using Helpers::Vector3Converter;
+
+namespace {
+
+using Entries = std::vector<ObjectPersistentData>;
+using PersistentObjects = IInventorySpawningService::PersistentObjects;
+
+/// The objects that are not gone, and will not be at the end of this frame.
+std::vector<Logic::IPersistentObject*> Live(const PersistentObjects& objects) {
+    std::vector<Logic::IPersistentObject*> live;
+    for (Logic::IPersistentObject* object : objects)
+        if (object && object->GameObject() && !object->GameObject()->IsDoomed())
+            live.push_back(object);
+    return live;
+}
+
+std::string NewLocalId(std::string_view prefix, const Entries& written, engine::Rng& random) {
+    constexpr int MostRetries = 20;
+    std::string id = Helpers::UniqueId::GenerateId(prefix, random);
+    for (int retry = 0; retry < MostRetries && FindBy(written, &ObjectPersistentData::LocalId, id); ++retry)
+        id = Helpers::UniqueId::GenerateId(prefix, random);
+    return id;
+}
+
+/// An object that has never been saved is given the local id that it keeps from now on.
+Entries EntriesOf(const PersistentObjects& objects, std::string_view prefix, engine::Rng& random) {
+    Entries entries;
+    for (Logic::IPersistentObject* object : Live(objects)) {
+        if (object->LocalId() == "None")
+            object->SetLocalId(NewLocalId(prefix, entries, random));
+        const engine::Pose& pose = object->GameObject()->WorldPose();
+        entries.push_back({object->Id(), object->LocalId(), Vector3Converter::GetVector3Data(pose.position),
+                           Vector3Converter::GetVector3Data(engine::EulerAngles(pose.rotation))});
+    }
+    return entries;
+}
+
+Data::BotCharactersData BotCharactersOf(const PersistentObjects& bots, engine::Rng& random) {
+    Data::BotCharactersData data{.ObjectPersistentData = EntriesOf(bots, "BotCharacter", random)};
+    data.CharacterBotPersistentData.resize(data.ObjectPersistentData.size());
+    return data;
+}
+
+} // namespace
+
+SavePersistentObjectsService::SavePersistentObjectsService(engine::Engine& engine,
+                                                           IPersistentDataService& persistentDataService,
+                                                           IInventorySpawningService& inventorySpawningService,
+                                                           Infrastructure::IGameFactory& gameFactory)
+    : _engine(engine), _persistentDataService(persistentDataService),
+      _inventorySpawningService(inventorySpawningService), _gameFactory(gameFactory) {}
+
+void SavePersistentObjectsService::LoadData() {
+    _record = _persistentDataService.LoadedData() ? _persistentDataService.LoadData<Data::SavedMapData>(Path())
+                                                  : Data::SavedMapData();
+    _recordIsCurrent = true;
+}
+
+bool SavePersistentObjectsService::SaveAllData() {
+    const IInventorySpawningService& spawned = _inventorySpawningService;
+    engine::Rng& random = _engine.Random();
+    // Reading first lets the store set a damaged file aside instead of overwriting it.
+    auto record = _persistentDataService.LoadData<Data::SavedMapData>(Path());
+    record.BuildingsData = {EntriesOf(spawned.PersistentBuildings(), "Building", random)};
+    record.InteriorData = {EntriesOf(spawned.PersistentInterior(), "Interior", random)};
+    record.PlayerVehiclesData = {EntriesOf(spawned.PersistentPlayerVehicles(), "PlayerVehicle", random)};
+    record.BotVehiclesData = {EntriesOf(_gameFactory.PersistentBotVehicles(), "BotVehicle", random)};
+    record.BotCharactersData = BotCharactersOf(spawned.PersistentBotCharacters(), random);
+    record.InventoryRewardsData = _record.InventoryRewardsData;
+    record.Date = Helpers::DateConverter::ConvertDateToString(fmt::localtime(std::time(nullptr)));
+    record.Saved = true;
+    if (!_persistentDataService.SaveData(Path(), record))
+        return false;
+    _recordIsCurrent = false;
+    return true;
+}
+
+int& SavePersistentObjectsService::WatchedCount(const std::string& id) {
+    auto& watched = _record.InventoryRewardsData.WatchedRvData;
+    Data::WatchedRvInventoryItem* item = FindBy(watched, &Data::WatchedRvInventoryItem::Id, id);
+    return item ? item->Count : watched.emplace_back(id, 0).Count;
+}
+
+std::string SavePersistentObjectsService::Path() const {
+    return PersistentDataPath::SavedMapDataPath(_engine.GetScene().ActiveName());
+}
+
+} // namespace Code::Services
