@@ -13,6 +13,16 @@ public:
     /// `onComplete` runs in a later frame, whether or not it worked.
     virtual void Initialize(std::function<void()> onComplete) = 0;
     virtual void ActivateApp() = 0;
+
+    /// Initialises it unless that has been done, and reports the app as activated if that works.
+    void InitializeAndActivate() {
+        if (IsInitialized())
+            return;
+        Initialize([this] {
+            if (IsInitialized())
+                ActivateApp();
+        });
+    }
 };
 
 } // namespace sdk

@@ -1,9 +1,44 @@
 #include "frame/GameComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "ui/badges/IndicatorUI.h"
+#include "ui/elements/ButtonExtended.h"
+#include "ui/elements/WorldButton.h"
+#include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/JoystickCanvas.h"
+#include "ui/menu/LoadScreenUI.h"
+#include "ui/menu/MapItemUI.h"
+#include "ui/menu/MenuCanvas.h"
+#include "ui/menu/PlayScreenUI.h"
+#include "ui/popups/AdTimerPopup.h"
+#include "ui/popups/FailedAdUI.h"
+#include "ui/popups/LevelMenuPanel.h"
+#include "ui/popups/QuitMapUI.h"
+#include "ui/popups/SaveProgressUI.h"
+#include "ui/windows/OpenCloseWindowButton.h"
+#include "ui/windows/WindowBase.h"
 
 namespace Code {
 
-void RegisterUIComponents([[maybe_unused]] engine::Registry& registry) {}
+void RegisterUIComponents(engine::Registry& registry) {
+    registry.Add<UI::AdTimerPopup>();
+    registry.Add<UI::ButtonExtended>();
+    registry.Add<UI::FailedAdUI>();
+    registry.Add<UI::GameWindowsCanvas>();
+    registry.Add<UI::IndicatorUI>();
+    registry.Add<UI::JoystickCanvas>();
+    registry.Add<UI::LSideWindowsUIRoot>();
+    registry.Add<UI::LevelMenuPanel>();
+    registry.Add<UI::LoadScreenUI>();
+    registry.Add<UI::MapItemUI>();
+    registry.Add<UI::MenuCanvas>();
+    registry.Add<UI::MenuMainScreenUI>();
+    registry.Add<UI::OpenCloseWindowButton>();
+    registry.Add<UI::PlayScreenUI>();
+    registry.Add<UI::QuitMapUI>();
+    registry.Add<UI::SaveItemUI>();
+    registry.Add<UI::SaveProgressUI>();
+    registry.Add<UI::WorldButton>();
+}
 
 } // namespace Code

@@ -37,6 +37,9 @@ public:
     /// Whether it stops touches and shows in UI ray casts. Controls always do.
     bool IsSolid() const { return _solid; }
     void SetSolid(bool solid) { _solid = solid; }
+    /// Without this, no mask above cuts its object or what is below it.
+    bool IsMaskable() const { return _maskable; }
+    void SetMaskable(bool maskable) { _maskable = maskable; }
     const Style& GetStyle() const { return _style; }
 
     void Describe(Fields& fields) override;
@@ -47,6 +50,7 @@ private:
     float _fill = 1;
     bool _picture = false;
     bool _solid = false;
+    bool _maskable = true;
 };
 
 } // namespace engine

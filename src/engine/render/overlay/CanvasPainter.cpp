@@ -57,6 +57,8 @@ void CanvasPainter::PaintTree(const Object& object, Brush brush) {
         brush.placement.toCanvas[2] -= brush.placement.toCanvas[1] * sink;
     }
 
+    if (const auto* image = object.Get<Image>(); image && !image->IsMaskable())
+        brush.clip = Area().Grown(Unclipped);
     const Area bounds = brush.placement.Bounds();
     if (!bounds.Grown(Overhang).Intersection(brush.clip).IsEmpty()) {
         for (const auto& component : object.Components()) {

@@ -1,0 +1,143 @@
+#include "frame/installers/BootstrapInstaller.h"
+
+#include "engine/host/DataFolder.h"
+#include "engine/host/Preferences.h"
+#include "engine/scene/Fields.h"
+#include "frame/ads/AdsService.h"
+#include "frame/ads/PlaygapAdsService.h"
+#include "frame/analytics/AnalyticsService.h"
+#include "frame/factories/AssetProvider.h"
+#include "frame/input/InputService.h"
+#include "frame/saves/JSONDataService.h"
+#include "frame/saves/SavePersistentObjectsService.h"
+#include "frame/startup/LoadingCurtain.h"
+#include "frame/startup/SceneLoader.h"
+#include "frame/states/GameStateMachine.h"
+#include "sdk/AnalyticsSdk.h"
+#include "sdk/AttributionSdk.h"
+#include "sdk/MediationSdk.h"
+#include "sdk/OfflineAdsSdk.h"
+#include "sdk/SocialSdk.h"
+#include "ui/UIFactory.h"
+#include "ui/badges/IndicatorsService.h"
+#include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/JoystickCanvas.h"
+#include "ui/popups/AdTimerPopup.h"
+#include "ui/windows/SideWindowService.h"
+#include "world/maps/MapCleanupService.h"
+
+namespace Code::Infrastructure {
+
+using namespace Services;
+using namespace UI;
+
+namespace {
+
+template <class T>
+void CopyAsset(engine::Fields& fields, std::string_view name, T& copy) {
+    engine::Asset<T> asset;
+    fields.Required(name, asset);
+    copy = *asset;
+}
+
+} // namespace
+
+BootstrapInstaller::~BootstrapInstaller() {
+    while (!_services.empty())
+        _services.pop_back();
+}
+
+void BootstrapInstaller::Describe(engine::Fields& fields) {
+    fields.Required("_loadingCurtainPrefab", _loadingCurtainPrefab);
+    fields.Required("_coroutineRunnerPrefab", _coroutineRunnerPrefab);
+    fields.Required("_joystickCanvasPrefab", _joystickCanvasPrefab);
+    fields.Required("_gameWindowsCanvasPrefab", _gameWindowsCanvasPrefab);
+
+    CopyAsset(fields, "_fallowmereStaticData", _staticData.fallowmere);
+    CopyAsset(fields, "_buildingsStaticData", _staticData.buildings);
+    CopyAsset(fields, "_inventoryStaticData", _staticData.inventory);
+    CopyAsset(fields, "_mapsStaticData", _staticData.maps);
+    CopyAsset(fields, "_projectilesData", _staticData.projectiles);
+    CopyAsset(fields, "_weaponsOfferData", _staticData.weaponsOffer);
+    CopyAsset(fields, "_questsStaticData", _staticData.quests);
+    fields.Required("_adSettings", _adSettings);
+}
+
+void BootstrapInstaller::InstallBindings() {
+    GetObject().KeepAcrossLoads();
+    BindFoundations();
+    BindStaticData();
+    BindProgress();
+    BindAssets();
+    BindAds();
+    BindInput();
+    BindStateMachine();
+    BindCanvases();
+    BindSideWindows();
+}
+
+void BootstrapInstaller::BindFoundations() {
+    Bind<IAnalyticsService>(Make<AnalyticsService>(Get<sdk::IAnalyticsSdk>()));
+    Bind<IMapCleanupService>(Make<MapCleanupService>());
+    Bind<IPersistentDataService>(Make<JSONDataService>(GetEngine().Get<engine::DataFolder>()));
+}
+
+void BootstrapInstaller::BindStaticData() {
+    auto& staticData =
+        Bind<IStaticDataService>(Make<StaticDataService>(GetEngine().GetContent(), std::move(_staticData)));
+    staticData.Load();
+    Bind<const StaticData::FallowmereStaticData>(staticData.FallowmereData());
+}
+
+void BootstrapInstaller::BindProgress() {
+    Bind<IIndicatorsService>(Make<IndicatorsService>(Get<IPersistentDataService>()));
+}
+
+void BootstrapInstaller::BindAssets() {
+    Bind<IAssetProvider>(Make<AssetProvider>(GetEngine().GetScene()));
+    Bind<ICoroutineRunner>(Instantiate<CoroutineRunner>(_coroutineRunnerPrefab));
+}
+
+void BootstrapInstaller::BindAds() {
+    auto& offlineAds =
+        Make<PlaygapAdsService>(Get<sdk::IOfflineAdsSdk>(), _adSettings->APIKey, Get<IAnalyticsService>());
+    offlineAds.Initialize();
+    Bind<IPlaygapAdsService>(offlineAds);
+
+    auto& ads =
+        Make<AdsService>(Get<sdk::IMediationSdk>(), Get<sdk::IAttributionSdk>(), GetEngine().Get<engine::Preferences>(),
+                         *_adSettings, Get<ICoroutineRunner>(), Get<IAnalyticsService>(), offlineAds);
+    ads.Initialize();
+    Bind<IAdsService>(ads);
+}
+
+void BootstrapInstaller::BindInput() {
+    Bind<LoadingCurtain>(GetEngine().GetScene().InstantiateInjected(_loadingCurtainPrefab).Require<LoadingCurtain>());
+    Bind<IJoystick>(Bind<JoystickCanvas>(Instantiate<JoystickCanvas>(_joystickCanvasPrefab)).Joystick());
+    Bind<IInputService>(Make<MobileInputService>(GetEngine(), Get<IJoystick>()));
+}
+
+void BootstrapInstaller::BindStateMachine() {
+    auto& sceneLoader = Make<SceneLoader>(GetEngine().GetScene(), Get<ICoroutineRunner>());
+    Bind<GameStateMachine>(
+        Make<GameStateMachine>(sceneLoader, Get<LoadingCurtain>(), Get<IInputService>(), Get<sdk::ISocialSdk>()));
+}
+
+void BootstrapInstaller::BindCanvases() {
+    auto& windows = Bind<GameWindowsCanvas>(Instantiate<GameWindowsCanvas>(_gameWindowsCanvasPrefab));
+    windows.Hide();
+
+    Bind<LSideWindowsUIRoot>(windows.GetLSideWindowsUIRoot());
+    Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IPersistentDataService>()));
+
+    Bind<IAdTimerPopup>(Get<IUIFactory>().CreateAdTimerPopup(windows.GetObject())).Construct(Get<IAdsService>());
+}
+
+void BootstrapInstaller::BindSideWindows() {
+    auto& sideWindows = Bind<ISideWindowService>(Make<SideWindowService>(_rSideWindows));
+    Get<GameWindowsCanvas>().Construct(sideWindows, GetEngine().GetContainer().Resolve<ISavePersistentObjectsService>(),
+                                       Get<GameStateMachine>(), Get<IAdsService>(), Get<IMapCleanupService>(),
+                                       Get<IUIFactory>());
+}
+
+} // namespace Code::Infrastructure

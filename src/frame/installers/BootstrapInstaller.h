@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frame/ads/AdSettings.h"
+#include "frame/installers/GameInstaller.h"
+#include "frame/staticdata/StaticDataService.h"
+
+namespace Code::UI {
+class WindowBase;
+}
+
+namespace Code::Infrastructure {
+
+/// The composition root: builds every service and UI singleton by hand in one fixed order, and binds them for the
+/// scenes. It owns the services, and destroys them last to first.
+class BootstrapInstaller final : public GameInstaller {
+public:
+    ~BootstrapInstaller() override;
+
+    void InstallBindings() override;
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void BindFoundations();
+    void BindStaticData();
+    void BindProgress();
+    void BindAssets();
+    void BindAds();
+    void BindInput();
+    void BindStateMachine();
+    void BindCanvases();
+    void BindSideWindows();
+
+    /// Builds a service that lives as long as the application.
+    template <class Service, class... Args>
+    Service& Make(Args&&... args) {
+        const auto service = std::make_shared<Service>(std::forward<Args>(args)...);
+        _services.push_back(service);
+        return *service;
+    }
+
+    /// Instantiates a template and gives its component.
+    template <class T>
+    T& Instantiate(const engine::Template& prefab, engine::Object* parent = nullptr) {
+        return GetEngine().GetScene().Instantiate(prefab, parent).Require<T>();
+    }
+
+    template <class Contract, class Instance>
+    Instance& Bind(Instance& instance) {
+        GetEngine().GetContainer().Bind<Contract>(instance);
+        return instance;
+    }
+
+    engine::Template _loadingCurtainPrefab;
+    engine::Template _coroutineRunnerPrefab;
+    engine::Template _joystickCanvasPrefab;
+    engine::Template _gameWindowsCanvasPrefab;
+
+    Services::StaticDataService::Assets _staticData;
+    engine::Asset<Services::AdSettings> _adSettings;
+
+    std::vector<engine::Ref<UI::WindowBase>> _rSideWindows;
+    std::vector<std::shared_ptr<void>> _services;
+};
+
+} // namespace Code::Infrastructure

@@ -1,0 +1,45 @@
+#include "frame/startup/LoadingCurtain.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Tweening.h"
+#include "engine/ui/Canvas.h"
+#include "ui/elements/UiTweens.h"
+
+namespace Code::Infrastructure {
+
+namespace {
+constexpr float FadeStep = 0.03f;
+constexpr double FadeStepSeconds = 0.02;
+} // namespace
+
+void LoadingCurtain::Describe(engine::Fields& fields) {
+    fields.Required("Curtain", _curtain);
+    fields.Required("_loadingIcon", _loadingIcon);
+}
+
+void LoadingCurtain::Awake() {
+    GetObject().KeepAcrossLoads();
+    GetObject().SetActive(false);
+}
+
+void LoadingCurtain::Show() {
+    StopAllRoutines();
+    GetObject().SetActive(true);
+    _curtain->SetAlpha(1);
+    UI::SpinLoadingIcon(*_loadingIcon);
+}
+
+void LoadingCurtain::Hide() {
+    StartRoutine(FadeOut());
+}
+
+engine::Routine LoadingCurtain::FadeOut() {
+    while (_curtain->Alpha() > 0) {
+        _curtain->SetAlpha(_curtain->Alpha() - FadeStep);
+        co_await engine::Seconds(FadeStepSeconds);
+    }
+    engine::tween::Kill(*_loadingIcon);
+    GetObject().SetActive(false);
+}
+
+} // namespace Code::Infrastructure

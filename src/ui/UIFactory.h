@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/elements/SelectorUI.h"
+
+namespace Code::Infrastructure {
+class IAssetProvider;
+}
+namespace Code::Services {
+class IPersistentDataService;
+class IStaticDataService;
+} // namespace Code::Services
+
+namespace Code::UI {
+
+class IAdTimerPopup;
+class IndicatorUI;
+
+/// Makes every piece of UI that is created while the game runs.
+class IUIFactory {
+public:
+    virtual ~IUIFactory() = default;
+
+    /// One tile for each map, in their order.
+    virtual SelectableItems CreateMenuMapItems(engine::Object& parent) = 0;
+    /// One tile for each map that has been saved.
+    virtual SelectableItems CreateMenuSaveItems(engine::Object& parent) = 0;
+
+    virtual IndicatorUI& CreateIndicatorUI(engine::Object& parent) = 0;
+    virtual IAdTimerPopup& CreateAdTimerPopup(engine::Object& parent) = 0;
+};
+
+/// Makes them from their templates, and fills the tiles from the static data and the saves.
+class UIFactory final : public IUIFactory {
+public:
+    UIFactory(Infrastructure::IAssetProvider& assets, Services::IStaticDataService& staticData,
+              Services::IPersistentDataService& persistentDataService);
+
+    SelectableItems CreateMenuMapItems(engine::Object& parent) override;
+    SelectableItems CreateMenuSaveItems(engine::Object& parent) override;
+
+    IndicatorUI& CreateIndicatorUI(engine::Object& parent) override;
+    IAdTimerPopup& CreateAdTimerPopup(engine::Object& parent) override;
+
+private:
+    Infrastructure::IAssetProvider& _assets;
+    Services::IStaticDataService& _staticData;
+    Services::IPersistentDataService& _persistentDataService;
+};
+
+} // namespace Code::UI

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frame/startup/AssembleGame.h"
+#include "sdk/standins/StandIns.h"
+#include "support/engine/Driver.h"
+#include "support/engine/EngineTest.h"
+#include "world/maps/MapType.h"
+
+namespace support {
+
+/// The whole game with real content, a seed and an empty data folder, standing in its menu. `Player()` works the
+/// controls. Any error in the engine's log fails the test, unless `TakeErrors` has fetched it.
+class Play : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Ends the run and starts another on the same data folder, with `_options` and `_seed` as they are now.
+    void Restart();
+
+    Driver& Player() { return *_driver; }
+    engine::Engine& GetEngine() { return *_engine; }
+    engine::Scene& GetScene() { return _engine->GetScene(); }
+    sdk::StandIns& StandIns() { return _engine->Get<sdk::StandIns>(); }
+    /// What the container has bound under that contract.
+    template <class Contract>
+    Contract& Get() {
+        return _engine->GetContainer().Require<Contract>();
+    }
+
+    /// From the menu's main screen, watching the ad if the map costs one. Returns when the curtain has gone.
+    void StartMap(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
+    /// The same from the map's save.
+    void LoadSavedMap(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
+    /// Through the in-map menu.
+    void QuitToMenu();
+    /// Until that scene is the active one and the curtain has gone.
+    void WaitForScene(const std::string& name);
+
+    /// Both wait for the ad card, and return when the game has heard the outcome and the next ad has loaded.
+    void WatchAd();
+    void CloseAd();
+
+    /// The analytics events since the last call, as `Name` or `Name {"key":"value"}`.
+    std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
+    /// The errors logged since the last call, which then no longer fail the test.
+    std::vector<std::string> TakeErrors() { return std::exchange(_log.errors, {}); }
+
+    Code::GameOptions _options;
+    std::uint64_t _seed = 1;
+
+private:
+    void Stop();
+    void WaitForAd(bool showing);
+
+    engine::log::Capture _log;
+    TemporaryFolder _folder;
+    std::vector<std::string> _events;
+    engine::Subscription _eventsSubscription;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<Driver> _driver;
+};
+
+} // namespace support
