@@ -10,8 +10,7 @@
 
 namespace engine {
 class Input;
-struct Touch;
-} // namespace engine
+}
 namespace Code::UI {
 class WorldButton;
 }

@@ -32,7 +32,7 @@ bool LocalMediation::FullScreenAds::IsReady(const std::string& unitId) const {
 }
 
 void LocalMediation::FullScreenAds::Load(const std::string& unitId) {
-    if (std::exchange(_loading, true))
+    if (!_sdk._initialized || std::exchange(_loading, true))
         return;
     _sdk._stage.replies.Post([this, unitId] {
         _loading = false;
