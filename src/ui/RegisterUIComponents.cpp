@@ -4,8 +4,14 @@
 #include "ui/badges/IndicatorUI.h"
 #include "ui/elements/ButtonExtended.h"
 #include "ui/elements/WorldButton.h"
+#include "ui/hud/ConsumableUI.h"
+#include "ui/hud/Crosshair.h"
 #include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/HealthBarUI.h"
 #include "ui/hud/JoystickCanvas.h"
+#include "ui/hud/JumpButton.h"
+#include "ui/hud/PlayerControlCanvas.h"
+#include "ui/hud/PlayerDeathScreen.h"
 #include "ui/menu/LoadScreenUI.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/menu/MenuCanvas.h"
@@ -23,10 +29,14 @@ namespace Code {
 void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::AdTimerPopup>();
     registry.Add<UI::ButtonExtended>();
+    registry.Add<UI::ConsumableUI>();
+    registry.Add<UI::Crosshair>();
     registry.Add<UI::FailedAdUI>();
     registry.Add<UI::GameWindowsCanvas>();
+    registry.Add<UI::HealthBarUI>();
     registry.Add<UI::IndicatorUI>();
     registry.Add<UI::JoystickCanvas>();
+    registry.Add<UI::JumpButton>();
     registry.Add<UI::LSideWindowsUIRoot>();
     registry.Add<UI::LevelMenuPanel>();
     registry.Add<UI::LoadScreenUI>();
@@ -35,6 +45,8 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::MenuMainScreenUI>();
     registry.Add<UI::OpenCloseWindowButton>();
     registry.Add<UI::PlayScreenUI>();
+    registry.Add<UI::PlayerControlCanvas>();
+    registry.Add<UI::PlayerDeathScreen>();
     registry.Add<UI::QuitMapUI>();
     registry.Add<UI::SaveItemUI>();
     registry.Add<UI::SaveProgressUI>();

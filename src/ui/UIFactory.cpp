@@ -6,6 +6,8 @@
 #include "frame/saves/SavedMapData.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "ui/badges/IndicatorUI.h"
+#include "ui/hud/Crosshair.h"
+#include "ui/hud/HealthBarUI.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/popups/AdTimerPopup.h"
 
@@ -40,6 +42,16 @@ SelectableItems UIFactory::CreateMenuSaveItems(engine::Object& parent) {
         items.push_back(item);
     }
     return items;
+}
+
+IHealthBarUI& UIFactory::CreateHealthBar(Logic::Health& health, engine::Object& parent) {
+    auto& bar = _assets.Instantiate(AssetPath::HealthBarPlayerPath, parent).Require<IHealthBarUI>();
+    bar.Initialize(health);
+    return bar;
+}
+
+ICrosshair& UIFactory::CreateCrosshair() {
+    return _assets.Instantiate(AssetPath::CrosshairPath).Require<ICrosshair>();
 }
 
 IndicatorUI& UIFactory::CreateIndicatorUI(engine::Object& parent) {

@@ -5,6 +5,9 @@
 namespace Code::Infrastructure {
 class IAssetProvider;
 }
+namespace Code::Logic {
+class Health;
+}
 namespace Code::Services {
 class IPersistentDataService;
 class IStaticDataService;
@@ -13,6 +16,8 @@ class IStaticDataService;
 namespace Code::UI {
 
 class IAdTimerPopup;
+class ICrosshair;
+class IHealthBarUI;
 class IndicatorUI;
 
 /// Makes every piece of UI that is created while the game runs.
@@ -25,6 +30,8 @@ public:
     /// One tile for each map that has been saved.
     virtual SelectableItems CreateMenuSaveItems(engine::Object& parent) = 0;
 
+    virtual IHealthBarUI& CreateHealthBar(Logic::Health& health, engine::Object& parent) = 0;
+    virtual ICrosshair& CreateCrosshair() = 0;
     virtual IndicatorUI& CreateIndicatorUI(engine::Object& parent) = 0;
     virtual IAdTimerPopup& CreateAdTimerPopup(engine::Object& parent) = 0;
 };
@@ -38,6 +45,8 @@ public:
     SelectableItems CreateMenuMapItems(engine::Object& parent) override;
     SelectableItems CreateMenuSaveItems(engine::Object& parent) override;
 
+    IHealthBarUI& CreateHealthBar(Logic::Health& health, engine::Object& parent) override;
+    ICrosshair& CreateCrosshair() override;
     IndicatorUI& CreateIndicatorUI(engine::Object& parent) override;
     IAdTimerPopup& CreateAdTimerPopup(engine::Object& parent) override;
 

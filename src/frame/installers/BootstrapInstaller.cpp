@@ -7,12 +7,17 @@
 #include "frame/ads/PlaygapAdsService.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/factories/AssetProvider.h"
+#include "frame/factories/FXFactory.h"
+#include "frame/factories/ProjectilesFactory.h"
+#include "frame/factories/WeaponsFactory.h"
 #include "frame/input/InputService.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/SavePersistentObjectsService.h"
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/startup/SceneLoader.h"
 #include "frame/states/GameStateMachine.h"
+#include "player/character/PlayerDeathService.h"
+#include "player/weapons/WeaponModeService.h"
 #include "sdk/AnalyticsSdk.h"
 #include "sdk/AttributionSdk.h"
 #include "sdk/MediationSdk.h"
@@ -20,14 +25,20 @@
 #include "sdk/SocialSdk.h"
 #include "ui/UIFactory.h"
 #include "ui/badges/IndicatorsService.h"
+#include "ui/hud/ConsumableUI.h"
+#include "ui/hud/Crosshair.h"
 #include "ui/hud/GameWindowsCanvas.h"
 #include "ui/hud/JoystickCanvas.h"
+#include "ui/hud/PlayerControlCanvas.h"
+#include "ui/hud/PlayerDeathScreen.h"
 #include "ui/popups/AdTimerPopup.h"
 #include "ui/windows/SideWindowService.h"
 #include "world/maps/MapCleanupService.h"
+#include "world/money/ConsumablesService.h"
 
 namespace Code::Infrastructure {
 
+using namespace Logic;
 using namespace Services;
 using namespace UI;
 
@@ -51,7 +62,10 @@ void BootstrapInstaller::Describe(engine::Fields& fields) {
     fields.Required("_loadingCurtainPrefab", _loadingCurtainPrefab);
     fields.Required("_coroutineRunnerPrefab", _coroutineRunnerPrefab);
     fields.Required("_joystickCanvasPrefab", _joystickCanvasPrefab);
+    fields.Required("_playerControlCanvasPrefab", _playerControlCanvasPrefab);
     fields.Required("_gameWindowsCanvasPrefab", _gameWindowsCanvasPrefab);
+    fields.Required("_consumableUIPrefab", _consumableUIPrefab);
+    fields.Required("_playerDeathScreenPrefab", _playerDeathScreenPrefab);
 
     CopyAsset(fields, "_fallowmereStaticData", _staticData.fallowmere);
     CopyAsset(fields, "_buildingsStaticData", _staticData.buildings);
@@ -71,9 +85,11 @@ void BootstrapInstaller::InstallBindings() {
     BindAssets();
     BindAds();
     BindInput();
+    BindWeaponsFactory();
     BindStateMachine();
     BindCanvases();
     BindSideWindows();
+    BindPlayerServices();
 }
 
 void BootstrapInstaller::BindFoundations() {
@@ -91,10 +107,12 @@ void BootstrapInstaller::BindStaticData() {
 
 void BootstrapInstaller::BindProgress() {
     Bind<IIndicatorsService>(Make<IndicatorsService>(Get<IPersistentDataService>()));
+    Bind<IConsumablesService>(Make<ConsumablesService>(Get<IPersistentDataService>()));
 }
 
 void BootstrapInstaller::BindAssets() {
     Bind<IAssetProvider>(Make<AssetProvider>(GetEngine().GetScene()));
+    Bind<IFXFactory>(Make<FXFactory>(Get<IAssetProvider>()));
     Bind<ICoroutineRunner>(Instantiate<CoroutineRunner>(_coroutineRunnerPrefab));
 }
 
@@ -117,6 +135,12 @@ void BootstrapInstaller::BindInput() {
     Bind<IInputService>(Make<MobileInputService>(GetEngine(), Get<IJoystick>()));
 }
 
+void BootstrapInstaller::BindWeaponsFactory() {
+    auto& projectiles = Make<ProjectilesFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IFXFactory>());
+    Bind<IWeaponsFactory>(
+        Make<WeaponsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), projectiles, Get<ICoroutineRunner>()));
+}
+
 void BootstrapInstaller::BindStateMachine() {
     auto& sceneLoader = Make<SceneLoader>(GetEngine().GetScene(), Get<ICoroutineRunner>());
     Bind<GameStateMachine>(
@@ -124,13 +148,18 @@ void BootstrapInstaller::BindStateMachine() {
 }
 
 void BootstrapInstaller::BindCanvases() {
+    Bind<PlayerControlCanvas>(Instantiate<PlayerControlCanvas>(_playerControlCanvasPrefab));
     auto& windows = Bind<GameWindowsCanvas>(Instantiate<GameWindowsCanvas>(_gameWindowsCanvasPrefab));
     windows.Hide();
 
     Bind<LSideWindowsUIRoot>(windows.GetLSideWindowsUIRoot());
     Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IPersistentDataService>()));
 
+    Instantiate<ConsumableUI>(_consumableUIPrefab, &windows.CurrencyCountersRoot())
+        .Initialize(Get<IConsumablesService>().Money());
     Bind<IAdTimerPopup>(Get<IUIFactory>().CreateAdTimerPopup(windows.GetObject())).Construct(Get<IAdsService>());
+    Bind<IPlayerDeathScreen>(Instantiate<PlayerDeathScreen>(_playerDeathScreenPrefab, &windows.GetObject()))
+        .Initialize();
 }
 
 void BootstrapInstaller::BindSideWindows() {
@@ -138,6 +167,15 @@ void BootstrapInstaller::BindSideWindows() {
     Get<GameWindowsCanvas>().Construct(sideWindows, GetEngine().GetContainer().Resolve<ISavePersistentObjectsService>(),
                                        Get<GameStateMachine>(), Get<IAdsService>(), Get<IMapCleanupService>(),
                                        Get<IUIFactory>());
+}
+
+void BootstrapInstaller::BindPlayerServices() {
+    auto& crosshair = Bind<ICrosshair>(Get<IUIFactory>().CreateCrosshair());
+    auto& weaponMode = Bind<IWeaponModeService>(
+        Make<WeaponModeService>(GetEngine(), Get<IWeaponsFactory>(), crosshair, Get<IFXFactory>()));
+    Get<IMapCleanupService>().AddCleanable(weaponMode);
+    Get<IMapCleanupService>().AddCleanable(Bind<IPlayerDeathService>(Make<PlayerDeathService>(
+        Get<JoystickCanvas>(), Get<IPlayerDeathScreen>(), weaponMode, Get<ICoroutineRunner>())));
 }
 
 } // namespace Code::Infrastructure

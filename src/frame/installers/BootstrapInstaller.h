@@ -26,9 +26,11 @@ private:
     void BindAssets();
     void BindAds();
     void BindInput();
+    void BindWeaponsFactory();
     void BindStateMachine();
     void BindCanvases();
     void BindSideWindows();
+    void BindPlayerServices();
 
     /// Builds a service that lives as long as the application.
     template <class Service, class... Args>
@@ -53,7 +55,10 @@ private:
     engine::Template _loadingCurtainPrefab;
     engine::Template _coroutineRunnerPrefab;
     engine::Template _joystickCanvasPrefab;
+    engine::Template _playerControlCanvasPrefab;
     engine::Template _gameWindowsCanvasPrefab;
+    engine::Template _consumableUIPrefab;
+    engine::Template _playerDeathScreenPrefab;
 
     Services::StaticDataService::Assets _staticData;
     engine::Asset<Services::AdSettings> _adSettings;

@@ -1,6 +1,15 @@
 #pragma once
 
 #include "frame/installers/GameInstaller.h"
+#include "player/character/PlayerHeightTracker.h"
+
+namespace Gunwright {
+class PlayerCharacter;
+}
+
+namespace Code::Logic {
+class PlayerCamera;
+}
 
 namespace Code::Infrastructure {
 
@@ -12,7 +21,15 @@ public:
     void InstallBindings() override;
 
 private:
+    void Update() override;
+
+    void HandOverPlayer();
+    void ShowPlayerControls();
+
     std::string _sceneName;
+    engine::Ref<Gunwright::PlayerCharacter> _playerCharacter;
+    engine::Ref<Logic::PlayerCamera> _playerCamera;
+    Logic::PlayerHeightTracker _playerHeightTracker;
 };
 
 /// The installer of a map that may have streets, traffic and a population of its own.

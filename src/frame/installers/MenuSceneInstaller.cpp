@@ -4,6 +4,7 @@
 #include "frame/analytics/AnalyticsService.h"
 #include "ui/hud/GameWindowsCanvas.h"
 #include "ui/hud/JoystickCanvas.h"
+#include "ui/hud/PlayerControlCanvas.h"
 #include "ui/menu/MenuCanvas.h"
 
 namespace Code::Infrastructure {
@@ -25,6 +26,7 @@ void MenuSceneInstaller::Inject(engine::Container&) {
 
 void MenuSceneInstaller::HideMapCanvases() {
     Get<JoystickCanvas>().Hide();
+    Get<PlayerControlCanvas>().Hide();
     Get<GameWindowsCanvas>().Hide();
 }
 

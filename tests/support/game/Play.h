@@ -6,6 +6,14 @@
 #include "support/engine/EngineTest.h"
 #include "world/maps/MapType.h"
 
+namespace Gunwright {
+class PlayerCharacter;
+}
+
+namespace Code::Logic {
+class PlayerCamera;
+}
+
 namespace support {
 
 /// The whole game with real content, a seed and an empty data folder, standing in its menu. `Player()` works the
@@ -36,6 +44,19 @@ protected:
     void QuitToMenu();
     /// Until that scene is the active one and the curtain has gone.
     void WaitForScene(const std::string& name);
+
+    /// The player's character and his camera, in the map that is loaded.
+    Gunwright::PlayerCharacter& Hero();
+    engine::Vec3 HeroPosition();
+    Code::Logic::PlayerCamera& HeroCamera();
+    /// For arranging: stands him there at once, with the view behind him. `heading` is degrees to the right of +z.
+    void Teleport(engine::Vec3 position, float heading = 0);
+    /// By the stick alone, in a straight line whatever the height. Stops early when `until` holds or he gets into a
+    /// vehicle, and ends the test if something is in the way.
+    void WalkTo(engine::Vec3 position, const std::function<bool()>& until = {},
+                Driver::Where where = Driver::Where::current());
+    /// Drags the view until the middle of the screen is on that point, or as near as the pitch allows.
+    void LookAt(engine::Vec3 point);
 
     /// Both wait for the ad card, and return when the game has heard the outcome and the next ad has loaded.
     void WatchAd();

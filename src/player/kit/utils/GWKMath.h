@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+
+namespace Gunwright {
+
+/// The kit's number helpers.
+struct GWKMath {
+    static float SnapToZero(float value, float threshold) { return std::abs(value) >= threshold ? value : 0; }
+
+    /// Halves go to the even neighbour.
+    template <std::floating_point Number>
+    static Number Round(Number value, int digits) {
+        const double scale = std::pow(10.0, digits);
+        return static_cast<Number>(std::nearbyint(value * scale) / scale);
+    }
+    static int RoundToInt(float value) { return static_cast<int>(Round(value, 0)); }
+
+    /// 1 at a `percent` of 0, and `value` at 1 or -1.
+    static float Persent01(float value, float percent) { return 1 - (1 - value) * std::abs(percent); }
+};
+
+} // namespace Gunwright
