@@ -106,7 +106,8 @@ btTypedConstraint* Tyre::Prepare() {
     if (!_grip || &_grip->getRigidBodyA() != &chassis)
         _grip = std::make_unique<Grip>(chassis, _shape.GetWorld().Immovable());
     _grip->rows = {{
-        {forward, gripArm, glm::clamp(drive - brake, -traction, traction), glm::clamp(drive + brake, -traction, traction)},
+        {forward, gripArm, glm::clamp(drive - brake, -traction, traction),
+         glm::clamp(drive + brake, -traction, traction)},
         {sideways, gripArm, -hold, hold},
         {normal, arm, 0, BT_LARGE_FLOAT, excess < 0 ? excess / Step : glm::min(excess * RecoveryRate, FastestRecovery)},
     }};
@@ -117,7 +118,8 @@ void Tyre::Finish() {
     if (_wheel._grounded) {
         const Grip::Row& rolling = _grip->rows[0];
         const Vec3 velocity = FromBullet(_shape.Carrier().getVelocityInLocalPoint(ToBullet(rolling.arm)));
-        _wheel._rpm = glm::dot(velocity, rolling.direction) / (2 * Pi * _wheel._radius) * 60;
+        const float radius = _wheel._radius * glm::abs(_wheel.GetObject().WorldPose().scale.y);
+        _wheel._rpm = glm::dot(velocity, rolling.direction) / (2 * Pi * radius) * 60;
     } else {
         _wheel._rpm *= _wheel._brakeTorque > 0 ? 0 : FreeSpin;
     }
