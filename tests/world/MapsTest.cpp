@@ -61,7 +61,7 @@ TEST_P(EveryMap, HasAnOpenTourAndAClosedEdge) {
     EXPECT_TRUE(physics.Raycast({axis::Up * 140.0f, axis::Up}, 20, LayerMask::All()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Values("Fallowmere"),
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Values("Fallowmere", "Airport", "Meadow", "Construction"),
                          [](const auto& map) { return map.param; });
 
 TEST_F(MapTest, TheTownsRoutesAreClear) {
