@@ -86,5 +86,10 @@ TEST_F(MapTest, TheTownsRoutesAreClear) {
     EXPECT_TRUE(CanWalk(Place("PlayerStart"), Place("Tower/LadderFoot")));
 }
 
+TEST_F(MapTest, TheRampsOfTheUnfinishedBlockLeadToItsRoof) {
+    Open("Construction");
+    EXPECT_TRUE(CanWalk(Place("PlayerStart"), Place("Frame/Roof")));
+}
+
 } // namespace
 } // namespace Code::Logic
