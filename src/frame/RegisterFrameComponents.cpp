@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "frame/developer/DeveloperComponents.h"
+#include "frame/factories/FX.h"
 #include "frame/helpers/LookAtCamera.h"
 #include "frame/installers/BootstrapInstaller.h"
 #include "frame/installers/MapSceneInstaller.h"
@@ -15,6 +16,7 @@
 namespace Code {
 
 void RegisterFrameComponents(engine::Registry& registry) {
+    registry.Add<Logic::FX>();
     registry.Add<Helpers::LookAtCamera>();
     registry.Add<Infrastructure::Bootstrap>();
     registry.Add<Infrastructure::BootstrapInstaller>();

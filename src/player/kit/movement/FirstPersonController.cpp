@@ -150,7 +150,9 @@ void FirstPersonController::OnCharacterContact(const engine::CharacterContact& c
     engine::RigidBody* body = contact.collider.AttachedBody();
     if (_capsule->Flags().OnlyBelow() || !body || body->IsKinematic())
         return;
-    const float speedChange = glm::length(_capsule->Velocity()) * PushFactor / body->Mass();
+    // What he runs into head-on stops him, so the speed he tries for counts as well as the speed he makes.
+    const float speed = std::max(glm::length(_capsule->Velocity()), glm::length(Horizontal(_moveDirection)));
+    const float speedChange = speed * PushFactor / body->Mass();
     body->AddForceAtPosition(contact.moveDirection * speedChange, contact.point, engine::ForceMode::VelocityChange);
 }
 

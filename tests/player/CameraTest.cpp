@@ -1,0 +1,69 @@
+#include "player/OnFoot.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/FollowRig.h"
+#include "player/camera/CameraRootFollow.h"
+#include "player/camera/PlayerCamera.h"
+
+namespace support {
+namespace {
+
+using engine::EulerAngles;
+using engine::Vec3;
+
+TEST_F(OnFoot, ThePitchIsClampedAndTheCameraStaysOutOfWallsAndGround) {
+    StandAt({-20, 0, 4});
+    const engine::Object& camera = HeroCamera().GetObject();
+    EXPECT_GT(camera.Position().z - _origin.z, 2.1);
+
+    StandAt({0, 0, 0});
+    for (const auto& [pixels, pitch] : {std::pair{-250, 70}, {250, -30}}) {
+        for (int drag = 0; drag < 3; ++drag)
+            Player().DragView({0, pixels});
+        EXPECT_EQ(HeroCamera().CurrentXLookAngle(), pitch);
+        EXPECT_GT(camera.Position().y - _origin.y, 0.1);
+    }
+}
+
+TEST_F(OnFoot, TheViewSwingsBehindASteeredVehicleAndIsLevelAgainOnFoot) {
+    auto& camera = HeroCamera();
+    const auto& rig = camera.GetObject().Require<engine::FollowRig>();
+    engine::Object& body = Hero().GetObject();
+    engine::Object& vehicle = GetScene().Create("Vehicle");
+    vehicle.SetPositionAndRotation(_origin + Vec3(5, 8, 0), engine::Euler(0, 90, 0));
+    body.SetActive(false);
+    Rig().CameraRootFollow->OnChangedViewToCar(vehicle, vehicle.Position());
+    camera.ChangeCameraViewToVehicle(vehicle, 9);
+    EXPECT_THAT(EulerAngles(camera.LookTarget().Rotation()) * Vec3(1, 1, 0), IsNear({15, 90, 0}, 0.01f));
+    EXPECT_EQ(rig.FieldOfView(), 60);
+
+    vehicle.SetPositionAndRotation(_origin + Vec3(9, 8, 0), engine::Euler(0, 150, 0));
+    Player().DragView({0, 200});
+    Player().Push("Stick", {0, 1});
+    Player().Wait(0.9);
+    EXPECT_THAT(camera.LookTarget().Position(), IsNear(vehicle.Position(), 0.01f));
+    EXPECT_NEAR(EulerAngles(camera.LookTarget().Rotation()).y, 90, 0.01);
+    Player().Wait(0.2);
+    Player().DragView({5, 0}, 0.05);
+    EXPECT_LT(camera.CurrentXLookAngle(), 0) << "a drag while aligning from below flipped the view";
+    Player().Wait(6);
+    EXPECT_NEAR(EulerAngles(camera.LookTarget().Rotation()).y, 150, 0.1);
+    Player().Release("Stick");
+
+    camera.OnCraneHeightChanged(10);
+    EXPECT_NEAR(rig.CameraDistance(), 19.473, 1e-3);
+    EXPECT_NEAR(rig.ShoulderOffset().y, 2.7365, 1e-3);
+
+    body.SetRotation(engine::Euler(20, 150, 30));
+    Rig().CameraRootFollow->ChangeParentToPlayer();
+    camera.ChangeCameraViewToPlayer(body);
+    body.SetRotation(engine::Euler(0, 150, 0));
+    body.SetActive(true);
+    Player().Wait(2);
+    EXPECT_LT(engine::AngleBetween(camera.GetObject().Rotation(), engine::Euler(15, 150, 0)), 0.1);
+    EXPECT_NEAR(glm::distance(camera.GetObject().Position(), camera.LookTarget().Position()), 6, 0.01);
+    EXPECT_NEAR(camera.GetCamera().FieldOfView(), 45, 0.01);
+}
+
+} // namespace
+} // namespace support
