@@ -20,6 +20,8 @@
 #include "player/kit/movement/Ladder.h"
 #include "player/weapons/Firearm.h"
 #include "player/weapons/GravityGun.h"
+#include "player/weapons/RocketLauncher.h"
+#include "player/weapons/RocketProjectile.h"
 #include "player/weapons/WeaponHolders.h"
 
 namespace Code {
@@ -37,6 +39,7 @@ void RegisterPlayerComponents(engine::Registry& registry) {
     registry.Add<Gunwright::Ladder>();
     registry.Add<Gunwright::PlayerCharacter>();
     registry.Add<Logic::BotCharacterDamagable>();
+    registry.Add<Logic::BurstShotGun>();
     registry.Add<Logic::CameraRootFollow>();
     registry.Add<Logic::ConnectedRagdoll>();
     registry.Add<Logic::GravityGun>();
@@ -45,6 +48,9 @@ void RegisterPlayerComponents(engine::Registry& registry) {
     registry.Add<Logic::PlayerComponents>();
     registry.Add<Logic::PlayerDamagable>();
     registry.Add<Logic::Ragdoll>();
+    registry.Add<Logic::RocketLauncher>();
+    registry.Add<Logic::RocketProjectile>();
+    registry.Add<Logic::Shotgun>();
     registry.Add<Logic::SingleShotGun>();
     registry.Add<Logic::WeaponHolders>();
 }
