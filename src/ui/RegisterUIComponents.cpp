@@ -12,6 +12,11 @@
 #include "ui/hud/JumpButton.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/hud/PlayerDeathScreen.h"
+#include "ui/inventory/InventoryActionsUI.h"
+#include "ui/inventory/InventoryItemUI.h"
+#include "ui/inventory/InventoryTabButton.h"
+#include "ui/inventory/InventoryTiles.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "ui/menu/LoadScreenUI.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/menu/MenuCanvas.h"
@@ -35,6 +40,11 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::GameWindowsCanvas>();
     registry.Add<UI::HealthBarUI>();
     registry.Add<UI::IndicatorUI>();
+    registry.Add<UI::InventoryActionsUI>();
+    registry.Add<UI::InventoryItemUI>();
+    registry.Add<UI::InventoryTabButton>();
+    registry.Add<UI::InventoryTiles>();
+    registry.Add<UI::InventoryWindow>();
     registry.Add<UI::JoystickCanvas>();
     registry.Add<UI::JumpButton>();
     registry.Add<UI::LSideWindowsUIRoot>();

@@ -1,13 +1,18 @@
 #include "ui/UIFactory.h"
 
+#include "engine/scene/Engine.h"
 #include "frame/factories/AssetPath.h"
 #include "frame/factories/AssetProvider.h"
+#include "frame/helpers/FindBy.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/SavedMapData.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "ui/badges/IndicatorUI.h"
 #include "ui/hud/Crosshair.h"
 #include "ui/hud/HealthBarUI.h"
+#include "ui/inventory/InventoryItemUI.h"
+#include "ui/inventory/InventoryTabs.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/popups/AdTimerPopup.h"
 
@@ -17,8 +22,9 @@ using Infrastructure::AssetPath;
 using Services::PersistentDataPath;
 
 UIFactory::UIFactory(Infrastructure::IAssetProvider& assets, Services::IStaticDataService& staticData,
-                     Services::IPersistentDataService& persistentDataService)
-    : _assets(assets), _staticData(staticData), _persistentDataService(persistentDataService) {}
+                     LSideWindowsUIRoot& rSideWindowsUIRoot, Services::IPersistentDataService& persistentDataService)
+    : _assets(assets), _staticData(staticData), _rSideWindowsUIRoot(rSideWindowsUIRoot.GetObject()),
+      _persistentDataService(persistentDataService) {}
 
 SelectableItems UIFactory::CreateMenuMapItems(engine::Object& parent) {
     SelectableItems items;
@@ -39,6 +45,35 @@ SelectableItems UIFactory::CreateMenuSaveItems(engine::Object& parent) {
             continue;
         auto& item = _assets.Instantiate(AssetPath::MenuSaveItemUIPath, parent).Require<SaveItemUI>();
         item.Initialize(map.MapType, map.ID(), map.MapName, save.Date, map.Preview);
+        items.push_back(item);
+    }
+    return items;
+}
+
+InventoryWindow* UIFactory::CreateInventoryWindow() {
+    const StaticData::WindowConfig* config = _staticData.ForWindow(WindowId::Inventory);
+    return config ? _assets.Instantiate(config->Template, *_rSideWindowsUIRoot).Get<InventoryWindow>() : nullptr;
+}
+
+SelectableItems UIFactory::CreateInventoryItems(InventoryTabType tab, engine::Object& parent) {
+    constexpr std::size_t MostCharacters = 6;
+    if (auto& characters = _staticData.InventoryStaticData().CharactersDatas; characters.size() > MostCharacters)
+        characters.resize(MostCharacters);
+
+    const std::string& scene = parent.GetEngine().GetScene().ActiveName();
+    const Logic::MapType map = _staticData.MapsStaticData().MapTypeOf(scene);
+    const auto save =
+        _persistentDataService.LoadedData()
+            ? _persistentDataService.LoadData<Data::SavedMapData>(PersistentDataPath::SavedMapDataPath(scene))
+            : Data::SavedMapData();
+    SelectableItems items;
+    for (const StaticData::InventoryData& data : InventoryTab::Of(tab).Items(_staticData)) {
+        if (!data.IsOfferedOn(map))
+            continue;
+        const auto* watched =
+            Helpers::FindBy(save.InventoryRewardsData.WatchedRvData, &Data::WatchedRvInventoryItem::Id, data.ID);
+        auto& item = _assets.Instantiate(AssetPath::InventoryItemUIPath, parent).Require<InventoryItemUI>();
+        item.Initialize(data.ID, data.Icon, data.RewardedCost, watched ? watched->Count : 0);
         items.push_back(item);
     }
     return items;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/elements/SelectorUI.h"
+#include "ui/inventory/InventoryTabType.h"
 
 namespace Code::Infrastructure {
 class IAssetProvider;
@@ -19,6 +20,8 @@ class IAdTimerPopup;
 class ICrosshair;
 class IHealthBarUI;
 class IndicatorUI;
+class InventoryWindow;
+class LSideWindowsUIRoot;
 
 /// Makes every piece of UI that is created while the game runs.
 class IUIFactory {
@@ -30,6 +33,11 @@ public:
     /// One tile for each map that has been saved.
     virtual SelectableItems CreateMenuSaveItems(engine::Object& parent) = 0;
 
+    /// Null when its template is of another kind.
+    virtual InventoryWindow* CreateInventoryWindow() = 0;
+    /// One tile for each item of the tab that the active map offers, with the ads watched for it in a loaded save.
+    virtual SelectableItems CreateInventoryItems(InventoryTabType tab, engine::Object& parent) = 0;
+
     virtual IHealthBarUI& CreateHealthBar(Logic::Health& health, engine::Object& parent) = 0;
     virtual ICrosshair& CreateCrosshair() = 0;
     virtual IndicatorUI& CreateIndicatorUI(engine::Object& parent) = 0;
@@ -40,10 +48,13 @@ public:
 class UIFactory final : public IUIFactory {
 public:
     UIFactory(Infrastructure::IAssetProvider& assets, Services::IStaticDataService& staticData,
-              Services::IPersistentDataService& persistentDataService);
+              LSideWindowsUIRoot& rSideWindowsUIRoot, Services::IPersistentDataService& persistentDataService);
 
     SelectableItems CreateMenuMapItems(engine::Object& parent) override;
     SelectableItems CreateMenuSaveItems(engine::Object& parent) override;
+
+    InventoryWindow* CreateInventoryWindow() override;
+    SelectableItems CreateInventoryItems(InventoryTabType tab, engine::Object& parent) override;
 
     IHealthBarUI& CreateHealthBar(Logic::Health& health, engine::Object& parent) override;
     ICrosshair& CreateCrosshair() override;
@@ -53,6 +64,7 @@ public:
 private:
     Infrastructure::IAssetProvider& _assets;
     Services::IStaticDataService& _staticData;
+    engine::Ref<engine::Object> _rSideWindowsUIRoot;
     Services::IPersistentDataService& _persistentDataService;
 };
 

@@ -127,7 +127,8 @@ void BoxCollider::Awake() {
     if (!renderer || !renderer->GetModel())
         return;
     Bounds around = renderer->GetModel()->GetMesh().bounds;
-    around.max.y = glm::min(around.max.y, around.min.y + _fitHeight);
+    if (_fitHeight < Infinity)
+        around = {WithY(around.min, 0), WithY(around.max, _fitHeight)};
     _center = around.Center();
     _size = around.Size();
 }

@@ -67,7 +67,7 @@ private:
 };
 
 /// One box, or a list of them that act as one collider. With "fit" it is the box round the model of the nearest
-/// `MeshRenderer` at or above it, or the lowest "fitHeight" metres of that.
+/// `MeshRenderer` at or above it, from y = 0 up to "fitHeight" if that is given.
 class BoxCollider final : public Collider {
 public:
     /// In content: `[center, size]` or `[center, size, eulerAngles]`.

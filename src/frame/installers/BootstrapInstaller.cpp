@@ -1,5 +1,6 @@
 #include "frame/installers/BootstrapInstaller.h"
 
+#include "actors/navigation/BakingNavMeshService.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Fields.h"
@@ -8,6 +9,8 @@
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/factories/AssetProvider.h"
 #include "frame/factories/FXFactory.h"
+#include "frame/factories/GameFactory.h"
+#include "frame/factories/InventoryObjectsFactory.h"
 #include "frame/factories/ProjectilesFactory.h"
 #include "frame/factories/WeaponsFactory.h"
 #include "frame/input/InputService.h"
@@ -31,10 +34,13 @@
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/hud/PlayerDeathScreen.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "ui/popups/AdTimerPopup.h"
+#include "ui/popups/FailedAdUI.h"
 #include "ui/windows/SideWindowService.h"
 #include "world/maps/MapCleanupService.h"
 #include "world/money/ConsumablesService.h"
+#include "world/spawning/InventorySpawningService.h"
 
 namespace Code::Infrastructure {
 
@@ -88,8 +94,10 @@ void BootstrapInstaller::InstallBindings() {
     BindWeaponsFactory();
     BindStateMachine();
     BindCanvases();
+    BindSandbox();
     BindSideWindows();
     BindPlayerServices();
+    BindInventoryWindow();
 }
 
 void BootstrapInstaller::BindFoundations() {
@@ -113,6 +121,7 @@ void BootstrapInstaller::BindProgress() {
 void BootstrapInstaller::BindAssets() {
     Bind<IAssetProvider>(Make<AssetProvider>(GetEngine().GetScene()));
     Bind<IFXFactory>(Make<FXFactory>(Get<IAssetProvider>()));
+    Bind<IGameFactory>(Make<GameFactory>(Get<IAssetProvider>()));
     Bind<ICoroutineRunner>(Instantiate<CoroutineRunner>(_coroutineRunnerPrefab));
 }
 
@@ -153,7 +162,8 @@ void BootstrapInstaller::BindCanvases() {
     windows.Hide();
 
     Bind<LSideWindowsUIRoot>(windows.GetLSideWindowsUIRoot());
-    Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IPersistentDataService>()));
+    Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<LSideWindowsUIRoot>(),
+                                     Get<IPersistentDataService>()));
 
     Instantiate<ConsumableUI>(_consumableUIPrefab, &windows.CurrencyCountersRoot())
         .Initialize(Get<IConsumablesService>().Money());
@@ -162,11 +172,19 @@ void BootstrapInstaller::BindCanvases() {
         .Initialize();
 }
 
+void BootstrapInstaller::BindSandbox() {
+    Bind<IBakingNavMeshService>(Make<BakingNavMeshService>(Get<ICoroutineRunner>()));
+    auto& factory = Bind<IInventoryObjectsFactory>(Make<InventoryObjectsFactory>(Get<IAssetProvider>()));
+    auto& spawning = Bind<IInventorySpawningService>(Make<InventorySpawningService>(
+        GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(), Get<IGameFactory>()));
+    Bind<ISavePersistentObjectsService>(
+        Make<SavePersistentObjectsService>(GetEngine(), Get<IPersistentDataService>(), spawning, Get<IGameFactory>()));
+}
+
 void BootstrapInstaller::BindSideWindows() {
     auto& sideWindows = Bind<ISideWindowService>(Make<SideWindowService>(_rSideWindows));
-    Get<GameWindowsCanvas>().Construct(sideWindows, GetEngine().GetContainer().Resolve<ISavePersistentObjectsService>(),
-                                       Get<GameStateMachine>(), Get<IAdsService>(), Get<IMapCleanupService>(),
-                                       Get<IUIFactory>());
+    Get<GameWindowsCanvas>().Construct(sideWindows, Get<ISavePersistentObjectsService>(), Get<GameStateMachine>(),
+                                       Get<IAdsService>(), Get<IMapCleanupService>(), Get<IUIFactory>());
 }
 
 void BootstrapInstaller::BindPlayerServices() {
@@ -176,6 +194,31 @@ void BootstrapInstaller::BindPlayerServices() {
     Get<IMapCleanupService>().AddCleanable(weaponMode);
     Get<IMapCleanupService>().AddCleanable(Bind<IPlayerDeathService>(Make<PlayerDeathService>(
         Get<JoystickCanvas>(), Get<IPlayerDeathScreen>(), weaponMode, Get<ICoroutineRunner>())));
+}
+
+void BootstrapInstaller::BindInventoryWindow() {
+    const auto& canvas = Get<GameWindowsCanvas>();
+    InventoryWindow& window = *engine::Ref(Get<IUIFactory>().CreateInventoryWindow());
+    window.Construct({
+        .staticData = Get<IStaticDataService>(),
+        .spawning = Get<IInventorySpawningService>(),
+        .uiFactory = Get<IUIFactory>(),
+        .sideWindows = Get<ISideWindowService>(),
+        .coroutineRunner = Get<ICoroutineRunner>(),
+        .navMesh = Get<IBakingNavMeshService>(),
+        .actions = canvas.GetInventoryActionsUI(),
+        .jumpButton = Get<PlayerControlCanvas>().GetJumpButton(),
+        .ads = Get<IAdsService>(),
+        .weaponMode = Get<IWeaponModeService>(),
+        .crosshair = Get<ICrosshair>(),
+        .mapSave = Get<ISavePersistentObjectsService>(),
+        .failedAd = canvas.GetFailedAdUI(),
+        .analytics = Get<IAnalyticsService>(),
+        .indicators = Get<IIndicatorsService>(),
+        .inventoryButton = canvas.InventoryButton(),
+    });
+    Bind<IInventory>(Bind<InventoryWindow>(window));
+    _rSideWindows.emplace_back(window);
 }
 
 } // namespace Code::Infrastructure

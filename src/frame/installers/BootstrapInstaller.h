@@ -29,8 +29,10 @@ private:
     void BindWeaponsFactory();
     void BindStateMachine();
     void BindCanvases();
+    void BindSandbox();
     void BindSideWindows();
     void BindPlayerServices();
+    void BindInventoryWindow();
 
     /// Builds a service that lives as long as the application.
     template <class Service, class... Args>

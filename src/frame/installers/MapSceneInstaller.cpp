@@ -1,7 +1,12 @@
 #include "frame/installers/MapSceneInstaller.h"
 
+#include "actors/navigation/BakingNavMeshService.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/Fields.h"
 #include "frame/analytics/AnalyticsService.h"
+#include "frame/factories/GameFactory.h"
+#include "frame/saves/JSONDataService.h"
+#include "frame/saves/SavePersistentObjectsService.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerComponents.h"
@@ -13,6 +18,8 @@
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
+#include "ui/inventory/IInventory.h"
+#include "world/spawning/InventorySpawningService.h"
 
 namespace Code::Infrastructure {
 
@@ -32,8 +39,12 @@ void MapSceneInstaller::Inject(engine::Container&) {
 }
 
 void MapSceneInstaller::InstallBindings() {
+    ResetServices();
+    Populate();
     HandOverPlayer();
     ShowPlayerControls();
+    Get<ISavePersistentObjectsService>().LoadData();
+    Get<IInventory>().InitializeItems();
     _playerCharacter->Initialize();
     Get<IAnalyticsService>().SendEvent("SceneLoaded", _sceneName, "");
 }
@@ -42,11 +53,29 @@ void MapSceneInstaller::Update() {
     _playerHeightTracker.Tick();
 }
 
+void MapSceneInstaller::ResetServices() {
+    Get<IInventorySpawningService>().Cleanup();
+    Get<IGameFactory>().Cleanup();
+    if (auto* surface = GetEngine().GetScene().FindFirst<engine::NavSurface>())
+        Get<IBakingNavMeshService>().SetNavMeshSurface(*surface);
+}
+
+void MapSceneInstaller::Populate() {
+    _gameWorldService.emplace(GameWorldService::Dependencies{
+        .engine = GetEngine(),
+        .spawning = Get<IInventorySpawningService>(),
+        .persistentData = Get<IPersistentDataService>(),
+        .navMesh = Get<IBakingNavMeshService>(),
+    });
+    _gameWorldService->Initialize();
+}
+
 void MapSceneInstaller::HandOverPlayer() {
     Gunwright::PlayerCharacter& player = *_playerCharacter;
     Get<IWeaponModeService>().SetPlayer(player);
     _playerCamera->SetPlayer(player);
     Get<IWeaponModeService>().SetPlayerCamera(*_playerCamera);
+    Get<IInventorySpawningService>().SetPlayer(player.GetObject());
     Get<IPlayerDeathService>().SetPlayer(player);
     _playerHeightTracker.SetPlayer(player.GetObject());
 }

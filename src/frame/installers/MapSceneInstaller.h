@@ -2,6 +2,7 @@
 
 #include "frame/installers/GameInstaller.h"
 #include "player/character/PlayerHeightTracker.h"
+#include "world/population/GameWorldService.h"
 
 namespace Gunwright {
 class PlayerCharacter;
@@ -23,6 +24,8 @@ public:
 private:
     void Update() override;
 
+    void ResetServices();
+    void Populate();
     void HandOverPlayer();
     void ShowPlayerControls();
 
@@ -30,6 +33,7 @@ private:
     engine::Ref<Gunwright::PlayerCharacter> _playerCharacter;
     engine::Ref<Logic::PlayerCamera> _playerCamera;
     Logic::PlayerHeightTracker _playerHeightTracker;
+    std::optional<Services::GameWorldService> _gameWorldService;
 };
 
 /// The installer of a map that may have streets, traffic and a population of its own.

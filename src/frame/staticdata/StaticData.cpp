@@ -108,6 +108,11 @@ const MapData* MapsStaticData::GetMapDataBySceneName(std::string_view scene) con
     return FindBy(MapDatas, &MapData::SceneName, scene);
 }
 
+Logic::MapType MapsStaticData::MapTypeOf(std::string_view scene) const {
+    const MapData* map = GetMapDataBySceneName(scene);
+    return map ? map->MapType : Logic::MapType::None;
+}
+
 void MapsStaticData::Describe(engine::Fields& fields) {
     fields("MapDatas", MapDatas);
     if (MapDatas.empty())

@@ -75,6 +75,8 @@ struct MapsStaticData {
     const MapData* GetMapData(std::string_view id) const;
     const MapData* GetMapData(Logic::MapType type) const;
     const MapData* GetMapDataBySceneName(std::string_view scene) const;
+    /// `None` for a scene that is no map.
+    Logic::MapType MapTypeOf(std::string_view scene) const;
 
     void Describe(engine::Fields& fields);
 };

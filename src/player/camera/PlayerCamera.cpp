@@ -4,9 +4,11 @@
 #include "engine/render/FollowRig.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Fields.h"
+#include "frame/helpers/LoggerHelper.h"
 #include "frame/input/IInputService.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/weapons/UnitWeaponsService.h"
+#include "ui/inventory/IInventory.h"
 
 namespace Code::Logic {
 
@@ -19,7 +21,8 @@ namespace {
 constexpr float RestingPitch = 15;
 }
 
-void PlayerCamera::Construct(Services::IInputService& inputService) {
+void PlayerCamera::Construct(Services::IInputService& inputService, UI::IInventory* inventory) {
+    _inventory = inventory;
     _inputService = &inputService;
     ReadLookAngles();
 }
@@ -90,6 +93,15 @@ void PlayerCamera::Describe(engine::Fields& fields) {
 
 void PlayerCamera::Inject(engine::Container& container) {
     container.Call(*this, &PlayerCamera::Construct);
+}
+
+void PlayerCamera::OnEnable() {
+    if (_inventory) {
+        KeepWhileEnabled(_inventory->Opened.Subscribe([this] { ChangeCameraViewToSideMode(); }));
+        KeepWhileEnabled(_inventory->Closed.Subscribe([this] { ExitFromSideMode(); }));
+    } else {
+        Helpers::LoggerHelper::LogError("Player Camera", "Inventory is null");
+    }
 }
 
 void PlayerCamera::Update() {

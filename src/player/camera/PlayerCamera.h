@@ -15,6 +15,10 @@ namespace Code::Services {
 class IInputService;
 }
 
+namespace Code::UI {
+class IInventory;
+}
+
 namespace Code::Logic {
 
 /// The views that the game is seen in.
@@ -35,7 +39,7 @@ public:
 /// round.
 class PlayerCamera final : public engine::Component, public IPlayerCamera {
 public:
-    void Construct(Services::IInputService& inputService);
+    void Construct(Services::IInputService& inputService, UI::IInventory* inventory);
     void SetPlayer(Gunwright::PlayerCharacter& player);
 
     void ChangeCameraViewToPlayer(engine::Object& player) override;
@@ -63,6 +67,7 @@ private:
     static constexpr float DefaultLookSensitivity = 0.6f;
     static constexpr float AligningCameraDefaultSpeed = 1.5f;
 
+    void OnEnable() override;
     void Update() override;
     void FixedUpdate() override;
 
@@ -85,6 +90,7 @@ private:
     float _cameraAngleOverride = 0;
 
     Services::IInputService* _inputService = nullptr;
+    engine::Ref<UI::IInventory> _inventory;
     engine::Ref<Gunwright::PlayerCharacter> _playerCharacter;
     engine::Ref<engine::Object> _targetFollowPoint;
     engine::Vec2 _lookSensitivity{DefaultLookSensitivity};

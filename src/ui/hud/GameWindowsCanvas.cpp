@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "ui/UIFactory.h"
 #include "ui/badges/IndicatorUI.h"
+#include "ui/inventory/InventoryActionsUI.h"
 #include "ui/popups/FailedAdUI.h"
 #include "ui/popups/QuitMapUI.h"
 #include "ui/popups/SaveProgressUI.h"
@@ -13,6 +14,7 @@ namespace Code::UI {
 
 void GameWindowsCanvas::Describe(engine::Fields& fields) {
     fields.Required("_lSideWindowsUIRoot", _lSideWindowsUIRoot);
+    fields.Required("_inventoryActionsUI", _inventoryActionsUI);
     fields.Required("_inventoryButton", _inventoryButton);
     fields.Required("_questButton", _questButton);
     fields.Required("_saveProgressUI", _saveProgressUI);
@@ -24,13 +26,12 @@ void GameWindowsCanvas::Describe(engine::Fields& fields) {
 }
 
 void GameWindowsCanvas::Construct(ISideWindowService& windowService,
-                                  Services::ISavePersistentObjectsService* saveService,
+                                  Services::ISavePersistentObjectsService& saveService,
                                   Infrastructure::GameStateMachine& gameStateMachine, Services::IAdsService& adsService,
                                   Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory) {
     _inventoryButton->Construct(windowService);
     _questButton->Construct(windowService);
-    if (saveService)
-        _saveProgressUI->Construct(*saveService, adsService);
+    _saveProgressUI->Construct(saveService, adsService);
     _quitMapUI->Construct(gameStateMachine, windowService, mapCleanupService);
     _uiFactory = &uiFactory;
 }

@@ -15,6 +15,7 @@ class ISavePersistentObjectsService;
 namespace Code::UI {
 
 class FailedAdUI;
+class InventoryActionsUI;
 class ISideWindowService;
 class IUIFactory;
 class LSideWindowsUIRoot;
@@ -25,8 +26,7 @@ class SaveProgressUI;
 /// The canvas of the side windows and their buttons, the in-map menu, the popups and the money counter.
 class GameWindowsCanvas final : public PersistentCanvas {
 public:
-    /// Without a save service the save popup stays shut.
-    void Construct(ISideWindowService& windowService, Services::ISavePersistentObjectsService* saveService,
+    void Construct(ISideWindowService& windowService, Services::ISavePersistentObjectsService& saveService,
                    Infrastructure::GameStateMachine& gameStateMachine, Services::IAdsService& adsService,
                    Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory);
     /// Adds the quest badge, hidden until the sender shows it.
@@ -36,6 +36,7 @@ public:
     void HideRSideButtons() { _rSideButtonsPanel->SetActive(false); }
 
     LSideWindowsUIRoot& GetLSideWindowsUIRoot() const { return *_lSideWindowsUIRoot; }
+    InventoryActionsUI& GetInventoryActionsUI() const { return *_inventoryActionsUI; }
     OpenCloseWindowButton& InventoryButton() const { return *_inventoryButton; }
     FailedAdUI& GetFailedAdUI() const { return *_failedAdUI; }
     engine::Object& CurrencyCountersRoot() const { return *_currencyCountersRoot; }
@@ -45,6 +46,7 @@ public:
 
 private:
     engine::Ref<LSideWindowsUIRoot> _lSideWindowsUIRoot;
+    engine::Ref<InventoryActionsUI> _inventoryActionsUI;
     engine::Ref<OpenCloseWindowButton> _inventoryButton;
     engine::Ref<OpenCloseWindowButton> _questButton;
     engine::Ref<SaveProgressUI> _saveProgressUI;

@@ -16,8 +16,6 @@ namespace {
 constexpr engine::LayerMask Surfaces = LayersData::LayerByTypes({LayerType::Ground, LayerType::Building});
 constexpr float ParkingDepth = -200;
 constexpr float ProbeHeight = 5;
-/// Stays under the ceiling, or what is aimed at a room's floor would land on the roof.
-constexpr float ProbeHeightOverFloor = 1.5f;
 constexpr float ProbeRange = 100;
 constexpr float WallClearance = 0.1f;
 constexpr float GroundClearance = 0.08f;
@@ -36,10 +34,10 @@ bool SpawnSurfaceDetector::HasAvailableSpaceAtPosition(Vec3& position) const {
     }
 
     const Vec3 size = _box->Size();
-    const bool onBuilding = hit->collider->Layer() == LayersData::LayerMaskByType(LayerType::Building);
-    const bool onWall = onBuilding && hit->normal.y != 1;
-    const float probeHeight = onBuilding && !onWall ? ProbeHeightOverFloor : ProbeHeight;
+    const bool onWall =
+        hit->collider->Layer() == LayersData::LayerMaskByType(LayerType::Building) && hit->normal.y != 1;
     position = hit->point - engine::Horizontal(aim.direction) * size.y;
+    const float probeHeight = onWall ? ProbeHeight : ProbeHeightAt(position);
     position.y = SurfaceHeightBelow(position + Up * probeHeight, ProbeRange).value_or(position.y);
 
     if (onWall) {
@@ -55,6 +53,14 @@ bool SpawnSurfaceDetector::HasAvailableSpaceAtPosition(Vec3& position) const {
 
 void SpawnSurfaceDetector::SetCollider(engine::BoxCollider& box) {
     _box = box;
+}
+
+// The probe starts below a ceiling, or what is aimed at the floor of a room would land on top of it.
+float SpawnSurfaceDetector::ProbeHeightAt(Vec3 point) const {
+    constexpr float AboveTheFloor = 0.5f;
+    const auto ceiling = _engine.Get<engine::Physics>().Raycast(
+        {point + Up * AboveTheFloor, Up}, ProbeHeight - AboveTheFloor, LayersData::LayerByType(LayerType::Building));
+    return ceiling ? AboveTheFloor + ceiling->distance / 2 : ProbeHeight;
 }
 
 std::optional<float> SpawnSurfaceDetector::SurfaceHeightBelow(Vec3 point, float range) const {

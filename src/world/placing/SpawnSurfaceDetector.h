@@ -34,6 +34,7 @@ public:
     void SetCollider(engine::BoxCollider& box) override;
 
 private:
+    float ProbeHeightAt(engine::Vec3 point) const;
     std::optional<float> SurfaceHeightBelow(engine::Vec3 point, float range) const;
 
     engine::Engine& _engine;

@@ -4,6 +4,7 @@
 #include "sdk/standins/StandIns.h"
 #include "support/engine/Driver.h"
 #include "support/engine/EngineTest.h"
+#include "ui/inventory/InventoryTabType.h"
 #include "world/maps/MapType.h"
 
 namespace Gunwright {
@@ -57,6 +58,22 @@ protected:
                 Driver::Where where = Driver::Where::current());
     /// Drags the view until the middle of the screen is on that point, or as near as the pitch allows.
     void LookAt(engine::Vec3 point);
+
+    /// Both do nothing when it is so already. An interstitial that the opening brings is sat through.
+    void OpenInventory();
+    void CloseInventory();
+    /// These open the inventory first, and leave it open. A locked item is unlocked by watching its ads.
+    void SelectTab(Code::UI::InventoryTabType tab);
+    void SelectItem(Code::UI::InventoryTabType tab, const std::string& id);
+    /// Drags the view until the ghost stands about there, on level ground.
+    void AimGhostAt(engine::Vec3 position);
+    /// Selects the item, waits out the cool-down and places it: there, or else on the first free spot straight ahead.
+    engine::Object& Spawn(Code::UI::InventoryTabType tab, const std::string& id,
+                          std::optional<engine::Vec3> position = {}, Driver::Where where = Driver::Where::current());
+    /// Through the in-map menu, watching the ad.
+    void SaveGame();
+    /// Starts the game anew and loads the map's save.
+    void LoadGame(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
 
     /// Both wait for the ad card, and return when the game has heard the outcome and the next ad has loaded.
     void WatchAd();
