@@ -80,7 +80,9 @@ TEST_F(Carrying, ADroppedBuildingLandsUprightWithItsFurnitureAndSetsFast) {
 }
 
 TEST_F(Carrying, WhatHangsOnTheHookIsOutOfReach) {
-    for (PlacedObject* placed : std::vector<PlacedObject*>{&Sofa(Site + Vec3(10, 0, 0)), &Shop()}) {
+    const std::vector<PlacedObject*> loads{&Sofa(Site + Vec3(10, 0, 0)), &Shop()};
+    const Object& furniture = Sofa(Site + Vec3(0, 0.04f, 0)).GetObject();
+    for (PlacedObject* placed : loads) {
         const int colliders = LiveColliders(*placed);
         EXPECT_NEAR(placed->GetLiftPointService()->GetObjectLiftPosition().y, placed->BoxCollider().Size().y + 0.6f,
                     0.01f);
@@ -97,6 +99,7 @@ TEST_F(Carrying, WhatHangsOnTheHookIsOutOfReach) {
         EXPECT_EQ(LiveColliders(*placed), colliders);
         EXPECT_NEAR(placed->GetObject().Position().y, 0, 0.05f);
     }
+    EXPECT_THAT(furniture.Position(), IsNear(Site, 0.1f));
 }
 
 TEST_F(Carrying, AHitIsTracedToTheNearestOwnerWithinReach) {

@@ -5,6 +5,7 @@
 #include "frame/helpers/FindBy.h"
 #include "frame/saves/Converters.h"
 #include "frame/saves/JSONDataService.h"
+#include "world/objects/PlacedObject.h"
 #include "world/spawning/InventorySpawningService.h"
 
 #include <fmt/chrono.h>
@@ -21,12 +22,9 @@ using Entries = std::vector<ObjectPersistentData>;
 using PersistentObjects = IInventorySpawningService::PersistentObjects;
 
 /// The objects that are not gone, and will not be at the end of this frame.
-std::vector<Logic::IPersistentObject*> Live(const PersistentObjects& objects) {
-    std::vector<Logic::IPersistentObject*> live;
-    for (Logic::IPersistentObject* object : objects)
-        if (object && object->GameObject() && !object->GameObject()->IsDoomed())
-            live.push_back(object);
-    return live;
+PersistentObjects Live(PersistentObjects objects) {
+    Logic::PruneRemoved(objects);
+    return objects;
 }
 
 std::string NewLocalId(std::string_view prefix, const Entries& written, engine::Rng& random) {

@@ -19,6 +19,9 @@ float Building::GetBuildingWidth() const {
 
 void Building::StartControlledMove(ControlledMoveType controlledMoveType, engine::Object* target,
                                    Vec3 initialTargetPosition) {
+    // Loose furniture would slide into the walls, or drop through a floor that hangs on the hook without colliders.
+    if (controlledMoveType != ControlledMoveType::None)
+        FixBodiesWithin(GetObject());
     if (controlledMoveType == ControlledMoveType::HingeJoint) {
         _colliders.Suspend(GetObject());
         SetHangingOnHook(true);

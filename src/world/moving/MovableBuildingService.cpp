@@ -18,6 +18,12 @@ void Fix(engine::RigidBody& body) {
 
 } // namespace
 
+void FixBodiesWithin(const engine::Object& building) {
+    for (engine::RigidBody* body : building.GetAllInChildren<engine::RigidBody>())
+        if (&body->GetObject() != &building)
+            Fix(*body);
+}
+
 MovableBuildingService::MovableBuildingService(engine::RigidBody& body,
                                                Infrastructure::ICoroutineRunner& coroutineRunner)
     : FollowingService(0), _rigidbody(body), _coroutineRunner(coroutineRunner) {
@@ -56,9 +62,7 @@ void MovableBuildingService::SwitchColliders(bool enabled) {
     for (engine::Collider* collider : building.GetAllInChildren<engine::Collider>())
         if (collider->Tag() != "SpaceDetector")
             collider->SetEnabled(enabled);
-    for (engine::RigidBody* body : building.GetAllInChildren<engine::RigidBody>())
-        if (body != _rigidbody)
-            Fix(*body);
+    FixBodiesWithin(building);
 }
 
 void MovableBuildingService::SetMeshesConvex(bool convex) {

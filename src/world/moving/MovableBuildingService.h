@@ -9,6 +9,9 @@ class ICoroutineRunner;
 
 namespace Code::Logic {
 
+/// Makes the bodies below a building, its furniture, move with it and by nothing else.
+void FixBodiesWithin(const engine::Object& building);
+
 /// Carries a building upright. Let go, it falls on its "SpaceDetector" colliders alone and then sets fast again.
 class MovableBuildingService final : public FollowingService, public engine::Referable {
 public:

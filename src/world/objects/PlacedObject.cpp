@@ -67,7 +67,9 @@ void SpawnableObject::SetupPreview() {
 }
 
 void PruneRemoved(std::vector<engine::Ref<IPersistentObject>>& objects) {
-    std::erase_if(objects, [](const IPersistentObject* object) { return !object || !object->GameObject(); });
+    std::erase_if(objects, [](const IPersistentObject* object) {
+        return !object || !object->GameObject() || object->GameObject()->IsDoomed();
+    });
 }
 
 } // namespace Code::Logic

@@ -1,5 +1,6 @@
 #include "support/game/Play.h"
 
+#include "engine/navigation/Navigation.h"
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/startup/SceneLoader.h"
 #include "frame/states/GameStateMachine.h"
@@ -39,6 +40,7 @@ void Play::Restart() {
     _engine = std::make_unique<engine::Engine>(ContentRoots(), _seed);
     _driver = std::make_unique<Driver>(*_engine);
     Code::AssembleGame(*_engine, _options);
+    _engine->Get<engine::Navigation>().SetRepeatable(true);
 
     _events.clear();
     _eventsSubscription = StandIns().Reports().Reported.Subscribe([this](const auto& name, const auto& parameters) {
