@@ -1,5 +1,6 @@
 #include "frame/GameComponents.h"
 
+#include "actors/interactions/PlayerInteractor.h"
 #include "actors/interactions/VehicleSeat.h"
 #include "actors/routes/RoutePoints.h"
 #include "actors/vehicles/Car.h"
@@ -15,7 +16,7 @@ namespace Code {
 void RegisterActorsComponents(engine::Registry& registry) {
     registry.Add<Logic::RoadPoint>();
     registry.Add<Logic::WalkingPoint>();
-    registry.Add<Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();
+    registry.Add<Logic::PlayerInteractor, Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();
     registry.Add<Logic::Car, Axlework::WheelVehicle, Logic::CarTextureSpeedHandler, Logic::EngineSound>();
     registry.Add<Logic::CarDamagable, Logic::PlayerCarCollisionDetector, Logic::VehicleBodyDetector>();
 }

@@ -1,5 +1,6 @@
 #include "frame/GameComponents.h"
 
+#include "ui/vehicles/CarInputUI.h"
 #include "engine/scene/Registry.h"
 #include "ui/badges/IndicatorUI.h"
 #include "ui/elements/ButtonExtended.h"
@@ -61,6 +62,7 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::SaveItemUI>();
     registry.Add<UI::SaveProgressUI>();
     registry.Add<UI::WorldButton>();
+    registry.Add<UI::CarInputUI>();
 }
 
 } // namespace Code

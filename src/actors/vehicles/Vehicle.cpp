@@ -16,6 +16,12 @@ bool Vehicle::IsAlive() const {
     return _damagable->IsAlive();
 }
 
+void Vehicle::SetupPreview() {
+    SpawnableObject::SetupPreview();
+    EnableKinematicRigidbody();
+    SwitchPhysicsElements(false);
+}
+
 void Vehicle::SwitchPhysicsElements(bool value) {
     for (engine::Object* element : _physicsElements)
         element->SetActive(value);

@@ -30,6 +30,7 @@ public:
     /// Called by the damage receiver when the health is gone.
     virtual void OnDied() = 0;
 
+    void SetupPreview() override;
     void EnableKinematicRigidbody() { SetLoose(false); }
     /// The parts, such as wheels and seat, that are off in a ghost and while the gravity gun carries the vehicle.
     void SwitchPhysicsElements(bool value);

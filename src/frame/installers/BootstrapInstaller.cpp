@@ -1,6 +1,7 @@
 #include "frame/installers/BootstrapInstaller.h"
 
 #include "actors/navigation/BakingNavMeshService.h"
+#include "actors/interactions/VehicleInteractionService.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Fields.h"
@@ -98,6 +99,7 @@ void BootstrapInstaller::InstallBindings() {
     BindSideWindows();
     BindPlayerServices();
     BindInventoryWindow();
+    BindVehicleInteractions();
 }
 
 void BootstrapInstaller::BindFoundations() {
@@ -219,6 +221,21 @@ void BootstrapInstaller::BindInventoryWindow() {
     });
     Bind<IInventory>(Bind<InventoryWindow>(window));
     _rSideWindows.emplace_back(window);
+}
+
+void BootstrapInstaller::BindVehicleInteractions() {
+    BindVehicleInteraction<ICarInteractionService, CarInteractionService>();
+    BindVehicleInteraction<IHelicopterInteractionService, HelicopterInteractionService>();
+    BindVehicleInteraction<IAirplaneInteractionService, AirplaneInteractionService>();
+    Get<PlayerControlCanvas>().Construct(Get<IInputService>());
+}
+
+template <class Contract, class Service>
+void BootstrapInstaller::BindVehicleInteraction() {
+    auto& service =
+        Bind<Contract>(Make<Service>(Get<IInputService>(), Get<IWeaponModeService>(), Get<IPlayerDeathService>()));
+    Get<GameStateMachine>().GetGameLoopState().AddTickable(service);
+    Get<IMapCleanupService>().AddCleanable(service);
 }
 
 } // namespace Code::Infrastructure

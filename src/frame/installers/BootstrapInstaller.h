@@ -33,6 +33,9 @@ private:
     void BindSideWindows();
     void BindPlayerServices();
     void BindInventoryWindow();
+    void BindVehicleInteractions();
+    template <class Contract, class Service>
+    void BindVehicleInteraction();
 
     /// Builds a service that lives as long as the application.
     template <class Service, class... Args>

@@ -2,6 +2,7 @@
 
 #include "actors/navigation/BakingNavMeshService.h"
 #include "engine/navigation/NavSurface.h"
+#include "actors/interactions/VehicleInteractionService.h"
 #include "engine/scene/Fields.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/factories/GameFactory.h"
@@ -78,6 +79,9 @@ void MapSceneInstaller::HandOverPlayer() {
     Get<IInventorySpawningService>().SetPlayer(player.GetObject());
     Get<IPlayerDeathService>().SetPlayer(player);
     _playerHeightTracker.SetPlayer(player.GetObject());
+    Get<ICarInteractionService>().SetPlayerCamera(*_playerCamera);
+    Get<IHelicopterInteractionService>().SetPlayerCamera(*_playerCamera);
+    Get<IAirplaneInteractionService>().SetPlayerCamera(*_playerCamera);
 }
 
 void MapSceneInstaller::ShowPlayerControls() {

@@ -1,5 +1,6 @@
 #include "player/character/PlayerDeathService.h"
 
+#include "actors/vehicles/Vehicle.h"
 #include "frame/startup/CoroutineRunner.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerComponents.h"
@@ -16,6 +17,10 @@ PlayerDeathService::PlayerDeathService(UI::JoystickCanvas& joystickCanvas, UI::I
     : _joystickCanvas(joystickCanvas), _playerDeathScreen(playerDeathScreen), _weaponModeService(weaponModeService),
       _coroutineRunner(coroutineRunner) {
     _subscriptions += playerDeathScreen.OnReviveButtonClick.Subscribe([this] { PlayerRevive(); });
+    _subscriptions += Vehicle::OnDiedEvent.Subscribe([this](ControlType controlType) {
+        if (controlType == ControlType::Player)
+            PlayerDieInVehicle();
+    });
 }
 
 void PlayerDeathService::SetPlayer(Gunwright::PlayerCharacter& player) {
@@ -38,6 +43,7 @@ void PlayerDeathService::PlayerDieWithRagdoll(engine::Vec3 direction) {
 void PlayerDeathService::PlayerDieInVehicle() {
     _diedInVehicle = true;
     PlayerDie();
+    _savedWeaponModeState = OnFoot(_savedWeaponModeState);
     _playerCharacter->EnterDeadState();
 }
 

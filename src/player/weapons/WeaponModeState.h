@@ -17,4 +17,16 @@ enum class WeaponModeState {
     DisabledHiddenEquipped,
 };
 
+/// What a state becomes when the player gets into a vehicle.
+constexpr WeaponModeState WhileDriving(WeaponModeState state) {
+    using enum WeaponModeState;
+    return state == EnabledShown ? EnabledHidden : state == DisabledShown ? DisabledHiddenEquipped : state;
+}
+
+/// What a state becomes when he is back on his feet.
+constexpr WeaponModeState OnFoot(WeaponModeState state) {
+    using enum WeaponModeState;
+    return state == EnabledHidden ? EnabledShown : state == DisabledHiddenEquipped ? DisabledShown : state;
+}
+
 } // namespace Code::Logic

@@ -1,5 +1,6 @@
 #include "ui/hud/HealthBarUI.h"
 
+#include "actors/interactions/Rides.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Tweening.h"
 #include "player/damage/Health.h"
@@ -7,6 +8,8 @@
 namespace Code::UI {
 
 void HealthBarUI::Initialize(Logic::Health& health) {
+    using enum Logic::AutoInteractableType;
+    _rides = Logic::WatchRides({Car, Helicopter}, [this](bool riding) { riding ? Hide() : Show(); });
     _health = health;
     Keep(health.OnHealthChange.Subscribe([this] { UpdateBar(); }));
     UpdateBar();

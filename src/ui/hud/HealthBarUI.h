@@ -36,6 +36,7 @@ private:
     /// Its horizontal scale is the share of health that is left.
     engine::Ref<engine::Object> _bar;
     engine::Ref<Logic::Health> _health;
+    engine::Subscriptions _rides;
 };
 
 } // namespace Code::UI

@@ -1,5 +1,6 @@
 #include "ui/hud/JoystickCanvas.h"
 
+#include "actors/interactions/Rides.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Stick.h"
 #include "frame/lifecycle/AppNativeEvents.h"
@@ -15,6 +16,7 @@ void JoystickCanvas::Awake() {
     PersistentCanvas::Awake();
     Keep(Logic::AppNativeEvents::OnApplicationPauseEvent.Subscribe([this](bool) { _stick->Release(); }));
     Keep(FailedAdUI::PopupShown.Subscribe([this] { _stick->Release(); }));
+    _rides = Logic::WatchRides({Logic::AutoInteractableType::Car}, [this](bool riding) { riding ? Hide() : Show(); });
 }
 
 bool JoystickCanvas::Dragging() const {

@@ -26,6 +26,7 @@ private:
     void Awake() override;
 
     engine::Ref<engine::Stick> _stick;
+    engine::Subscriptions _rides;
     bool _controlJoystick = false;
 };
 

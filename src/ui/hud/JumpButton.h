@@ -9,6 +9,11 @@ class JumpButton final : public engine::Component {
 public:
     void Show() { GetObject().SetActive(true); }
     void Hide() { GetObject().SetActive(false); }
+
+private:
+    void Awake() override;
+
+    engine::Subscriptions _rides;
 };
 
 } // namespace Code::UI

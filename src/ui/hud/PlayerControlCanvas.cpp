@@ -1,9 +1,15 @@
 #include "ui/hud/PlayerControlCanvas.h"
 
+#include "ui/vehicles/VehiclePanel.h"
 #include "engine/scene/Fields.h"
 #include "ui/hud/JumpButton.h"
 
 namespace Code::UI {
+
+void PlayerControlCanvas::Construct(Services::IInputService& inputService) {
+    for (VehiclePanel* panel : GetObject().GetAllInChildren<VehiclePanel>())
+        panel->Initialize(inputService);
+}
 
 void PlayerControlCanvas::Describe(engine::Fields& fields) {
     fields.Required("JumpButton", _jumpButton);

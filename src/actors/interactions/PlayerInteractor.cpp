@@ -1,0 +1,64 @@
+#include "actors/interactions/PlayerInteractor.h"
+
+#include "actors/interactions/Rides.h"
+#include "actors/interactions/VehicleInteractionService.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/Fields.h"
+#include "ui/hud/GameWindowsCanvas.h"
+#include "ui/inventory/IInventory.h"
+
+namespace Code::Logic {
+
+void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
+                                 UI::GameWindowsCanvas& gameWindowsCanvas,
+                                 IHelicopterInteractionService& helicopterInteractionService,
+                                 IAirplaneInteractionService& airplaneInteractionService) {
+    _interactionServices = {{AutoInteractableType::Car, &carInteractionService},
+                            {AutoInteractableType::Helicopter, &helicopterInteractionService},
+                            {AutoInteractableType::Airplane, &airplaneInteractionService}};
+    _gameWindowsCanvas = gameWindowsCanvas;
+    Keep(inventory.Opened.Subscribe([this] { _openedInvenory = true; }));
+    Keep(inventory.Closed.Subscribe([this] { _openedInvenory = false; }));
+    _rides = WatchRides([this](bool riding) {
+        if (!riding)
+            StopAutoInteraction();
+    });
+}
+
+void PlayerInteractor::Describe(engine::Fields& fields) {
+    fields.Required("_character", _character);
+}
+
+void PlayerInteractor::Inject(engine::Container& container) {
+    container.Call(*this, &PlayerInteractor::Construct);
+}
+
+void PlayerInteractor::OnTriggerEnter(engine::Collider& other) {
+    if (_interactingAuto || _reloadingRoutine.IsRunning() || _openedInvenory)
+        return;
+    if (auto* seat = other.GetObject().Get<VehicleSeat>(); seat && seat->CanBeEntered())
+        StartAutoInteraction(*seat);
+}
+
+void PlayerInteractor::StartAutoInteraction(VehicleSeat& seat) {
+    _interactionServices.at(seat.GetInteractableType())->StartInteractionWithVehicle(seat, *_character);
+    _gameWindowsCanvas->HideRSideButtons();
+    _interactingAuto = true;
+    InteractedWithVehicle.Raise(seat.GetVehicleIdType());
+}
+
+void PlayerInteractor::StopAutoInteraction() {
+    _reloadingRoutine.Stop();
+    _reloadingRoutine = StartRoutine(Reload());
+    if (std::exchange(_interactingAuto, false))
+        _gameWindowsCanvas->ShowRSideButtons();
+    VehicleInteractionStopped.Raise();
+}
+
+engine::Routine PlayerInteractor::Reload() {
+    constexpr float ReloadingTime = 2;
+    co_await engine::RealSeconds(ReloadingTime);
+}
+
+} // namespace Code::Logic

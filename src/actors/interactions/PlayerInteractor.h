@@ -1,0 +1,51 @@
+#pragma once
+
+#include "actors/interactions/VehicleSeat.h"
+#include "engine/physics/Listeners.h"
+
+#include <map>
+
+namespace Code::UI {
+class GameWindowsCanvas;
+class IInventory;
+} // namespace Code::UI
+
+namespace Code::Logic {
+
+class IAirplaneInteractionService;
+class ICarInteractionService;
+class IHelicopterInteractionService;
+class IVehicleInteractionService;
+
+/// Decides what the walking player interacts with. He gets into any vehicle whose seat the trigger beside it touches.
+class PlayerInteractor final : public engine::Component, public engine::TriggerListener {
+public:
+    static inline engine::Event<VehicleIdType> InteractedWithVehicle;
+    static inline engine::Event<> VehicleInteractionStopped;
+
+    void Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
+                   UI::GameWindowsCanvas& gameWindowsCanvas,
+                   IHelicopterInteractionService& helicopterInteractionService,
+                   IAirplaneInteractionService& airplaneInteractionService);
+
+    void Describe(engine::Fields& fields) override;
+    void Inject(engine::Container& container) override;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void StartAutoInteraction(VehicleSeat& seat);
+    void StopAutoInteraction();
+    engine::Routine Reload();
+
+    engine::Ref<engine::Object> _character;
+    std::map<AutoInteractableType, IVehicleInteractionService*> _interactionServices;
+    engine::Ref<UI::GameWindowsCanvas> _gameWindowsCanvas;
+    engine::Subscriptions _rides;
+    /// Runs after a ride, while the player still stands in the seat's trigger.
+    engine::RoutineHandle _reloadingRoutine;
+    bool _interactingAuto = false;
+    bool _openedInvenory = false;
+};
+
+} // namespace Code::Logic
