@@ -42,7 +42,7 @@ TEST_F(Play, DriveACar) {
     for (const char* hidden : {"JoystickCanvas/Stick", "JumpButton", "InventoryButton", "HealthBarPlayer"})
         EXPECT_FALSE(Player().IsShown(hidden)) << hidden;
 
-    for (const Vec3 corner : {Vec3{64, 0, 108}, {64, 0, 126}, {126, 0, 128}, {128, 0, 66}, {66, 0, 64}, {64, 0, 90}}) {
+    for (const Vec3& corner : {Vec3{64, 0, 108}, {64, 0, 126}, {126, 0, 128}, {128, 0, 66}, {66, 0, 64}, {64, 0, 90}}) {
         DriveTo(car, corner, 40);
         EXPECT_GT(object.Up().y, 0.98f);
         if (corner.x == 126)

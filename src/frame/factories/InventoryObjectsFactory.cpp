@@ -1,5 +1,7 @@
 #include "frame/factories/InventoryObjectsFactory.h"
 
+#include "actors/vehicles/PlayerVehicle.h"
+#include "engine/scene/Object.h"
 #include "frame/factories/AssetProvider.h"
 
 namespace Code::Infrastructure {
@@ -21,7 +23,9 @@ Object& InventoryObjectsFactory::CreateBuilding(const Template& prefab, Vec3 at,
 }
 
 Object& InventoryObjectsFactory::CreateVehicle(const Template& prefab, Vec3 at, Quat rotation) {
-    return CreateObject(prefab, at, rotation);
+    Object& vehicle = CreateObject(prefab, at, rotation);
+    vehicle.Require<Logic::IPlayerVehicle>().Initialize(_inputService, _fxFactory);
+    return vehicle;
 }
 
 Object& InventoryObjectsFactory::CreateInterior(const Template& prefab, Vec3 at, Quat rotation) {

@@ -3,9 +3,14 @@
 #include "actors/bots/AggroUnit.h"
 #include "engine/scene/Content.h"
 
+namespace Code::Services {
+class IInputService;
+}
+
 namespace Code::Infrastructure {
 
 class IAssetProvider;
+class IFXFactory;
 
 /// Makes the inventory's items from their templates, and hands each kind the services it works with.
 class IInventoryObjectsFactory {
@@ -27,7 +32,8 @@ public:
 /// Makes them in the running scene.
 class InventoryObjectsFactory final : public IInventoryObjectsFactory {
 public:
-    explicit InventoryObjectsFactory(IAssetProvider& assets) : _assets(assets) {}
+    InventoryObjectsFactory(IAssetProvider& assets, Services::IInputService& inputService, IFXFactory& fxFactory)
+        : _assets(assets), _inputService(inputService), _fxFactory(fxFactory) {}
 
     engine::Object& CreateObject(const Template& prefab, engine::Vec3 at, engine::Quat rotation) override;
     engine::Object& CreateCharacter(const Template& prefab, engine::Vec3 at, engine::Quat rotation) override;
@@ -39,6 +45,8 @@ public:
 
 private:
     IAssetProvider& _assets;
+    Services::IInputService& _inputService;
+    IFXFactory& _fxFactory;
 };
 
 } // namespace Code::Infrastructure

@@ -1,7 +1,7 @@
 #include "frame/installers/BootstrapInstaller.h"
 
-#include "actors/navigation/BakingNavMeshService.h"
 #include "actors/interactions/VehicleInteractionService.h"
+#include "actors/navigation/BakingNavMeshService.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Fields.h"
@@ -176,7 +176,8 @@ void BootstrapInstaller::BindCanvases() {
 
 void BootstrapInstaller::BindSandbox() {
     Bind<IBakingNavMeshService>(Make<BakingNavMeshService>(Get<ICoroutineRunner>()));
-    auto& factory = Bind<IInventoryObjectsFactory>(Make<InventoryObjectsFactory>(Get<IAssetProvider>()));
+    auto& factory = Bind<IInventoryObjectsFactory>(
+        Make<InventoryObjectsFactory>(Get<IAssetProvider>(), Get<IInputService>(), Get<IFXFactory>()));
     auto& spawning = Bind<IInventorySpawningService>(Make<InventorySpawningService>(
         GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(), Get<IGameFactory>()));
     Bind<ISavePersistentObjectsService>(

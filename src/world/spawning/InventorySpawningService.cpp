@@ -1,5 +1,6 @@
 #include "world/spawning/InventorySpawningService.h"
 
+#include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "frame/factories/InventoryObjectsFactory.h"
@@ -67,6 +68,7 @@ InventorySpawningService::InventorySpawningService(engine::Engine& engine, IStat
       _gameFactory(gameFactory) {
     PruneOn(Logic::Building::OnRemoved, _buildings);
     PruneOn(Logic::Interior::OnRemoved, _interior);
+    PruneOn(Logic::Vehicle::OnRemoved, _playerVehicles);
     _subscriptions += Logic::Building::OnRemoved.Subscribe(
         [this](Logic::IRemovableObject&) { _coroutineRunner.StartCoroutine(PruneInteriorNextFrame()); });
 }

@@ -13,9 +13,13 @@ class PlayerCharacter;
 
 namespace Code::Logic {
 class PlayerCamera;
-}
+class Vehicle;
+} // namespace Code::Logic
 
 namespace support {
+
+/// In km/h; negative when reversing.
+float ForwardSpeed(const Code::Logic::Vehicle& vehicle);
 
 /// The whole game with real content, a seed and an empty data folder, standing in its menu. `Player()` works the
 /// controls. Any error in the engine's log fails the test, unless `TakeErrors` has fetched it.
@@ -74,6 +78,19 @@ protected:
     void SaveGame();
     /// Starts the game anew and loads the map's save.
     void LoadGame(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
+
+    /// For arranging: a vehicle of the catalogue, without the inventory.
+    Code::Logic::Vehicle& PlaceVehicle(const std::string& id, engine::Vec3 position, float heading = 0);
+    /// For arranging: stands him a little to the left of its seat.
+    void StandBeside(const Code::Logic::Vehicle& vehicle);
+    /// Closes the inventory, waits out the pause after an earlier ride, and walks into the seat from outside it.
+    void EnterVehicle(const Code::Logic::Vehicle& vehicle, Driver::Where where = Driver::Where::current());
+    /// By the button named "Exit" on the panel that is shown.
+    void LeaveVehicle(Driver::Where where = Driver::Where::current());
+    /// By the car panel, at no more than `speed` km/h. Lets go a few metres short of the place, still rolling.
+    void DriveTo(const Code::Logic::Vehicle& car, engine::Vec3 position, float speed,
+                 Driver::Where where = Driver::Where::current());
+    void BrakeToAStop(const Code::Logic::Vehicle& car, Driver::Where where = Driver::Where::current());
 
     /// Both wait for the ad card, and return when the game has heard the outcome and the next ad has loaded.
     void WatchAd();

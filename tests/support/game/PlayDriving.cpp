@@ -21,8 +21,8 @@ float ForwardSpeed(const Vehicle& vehicle) {
 }
 
 Vehicle& Play::PlaceVehicle(const std::string& id, Vec3 position, float heading) {
-    const engine::Ref object = Get<Code::Services::IInventorySpawningService>().SpawnVehicle(
-        id, position, engine::Euler(0, heading, 0), true);
+    const engine::Ref object =
+        Get<Code::Services::IInventorySpawningService>().SpawnVehicle(id, position, engine::Euler(0, heading, 0), true);
     return object->Require<Vehicle>();
 }
 
@@ -35,19 +35,18 @@ void Play::StandBeside(const Vehicle& vehicle) {
 }
 
 void Play::EnterVehicle(const Vehicle& vehicle, Driver::Where where) {
+    constexpr double SeatPauseSeconds = 2.1;
     const engine::Ref seat = vehicle.GetObject().GetInChildren<Code::Logic::VehicleSeat>();
     CloseInventory();
-    Player().Wait(_seatsArmedAt - GetEngine().Time().RealNow());
+    Player().Wait(SeatPauseSeconds);
     WalkTo(seat->GetObject().Position(), {}, where);
     if (vehicle.CurrentControlType() != ControlType::Player)
         throw DriverError("The player did not get into " + vehicle.GetObject().Name(), where);
 }
 
 void Play::LeaveVehicle(Driver::Where where) {
-    constexpr double SeatPauseSeconds = 2.1;
     Player().Tap({"PlayerControlCanvas/Exit", where});
     Player().WaitUntil([&] { return Hero().GetObject().ActiveSelf(); }, 1, "the player to get out", where);
-    _seatsArmedAt = GetEngine().Time().RealNow() + SeatPauseSeconds;
 }
 
 void Play::DriveTo(const Vehicle& car, Vec3 position, float speed, Driver::Where where) {
