@@ -56,7 +56,8 @@ Rendering::Gpu& Rendering::GetGpu() {
     return *_gpu;
 }
 
-void Rendering::Draw() {
+void Rendering::Draw(int newPictures) {
+    _newPicturesLeft = newPictures;
     _counters = {};
     const glm::ivec2 size = _engine.ScreenSize();
     glViewport(0, 0, size.x, size.y);
@@ -83,9 +84,9 @@ void Rendering::DrawWorld(const View& view) {
     WorldPass.Raise(view);
 }
 
-Picture Rendering::Capture() {
+Picture Rendering::Capture(int newPictures) {
     EnsureContext();
-    return DrawOffscreen(_engine.ScreenSize(), [&] { Draw(); });
+    return DrawOffscreen(_engine.ScreenSize(), [&] { Draw(newPictures); });
 }
 
 Picture Rendering::Photograph(std::initializer_list<const Object*> roots, const View& view, bool withSky) {
@@ -112,6 +113,10 @@ const gl::Texture& Rendering::TextureOf(const Asset<Sprite>& sprite) {
         return known->second;
     const gl::SavedState saved;
     return textures.try_emplace(sprite, PaintSprite(_engine, *sprite)).first->second;
+}
+
+bool Rendering::HasTextureOf(const Asset<Sprite>& sprite) const {
+    return _gpu && _gpu->sprites.contains(sprite);
 }
 
 void Rendering::AfterUpdate() {

@@ -27,6 +27,9 @@ struct DrawCounters {
 /// until the engine is destroyed. Systems added after it may keep GL objects of their own.
 class Rendering final : public System {
 public:
+    /// How many sprites and icons of the UI a frame makes for the first time. The rest appear in the next frames.
+    static constexpr int NewPicturesPerFrame = 3;
+
     explicit Rendering(Engine& engine);
     ~Rendering() override;
 
@@ -37,13 +40,16 @@ public:
     Event<glm::ivec2> OverlayPass;
 
     /// Draws the main camera's view and the overlay, at the engine's screen size, into the bound framebuffer.
-    void Draw();
+    void Draw(int newPictures = NewPicturesPerFrame);
     /// The same into memory. Without a current GL context, this and the calls below make an offscreen one.
-    Picture Capture();
+    Picture Capture(int newPictures = std::numeric_limits<int>::max());
     /// A picture of some object trees alone, which may be inert. The last `Environment` among them lights it.
     Picture Photograph(std::initializer_list<const Object*> roots, const View& view, bool withSky);
     /// Premultiplied, with v = 0 at the bottom; not for a glyph. It may be called in a pass: the GL state is kept.
     const gl::Texture& TextureOf(const Asset<Sprite>& sprite);
+    bool HasTextureOf(const Asset<Sprite>& sprite) const;
+    /// Counts one more new picture into this frame; false when it has had its share.
+    bool AdmitNewPicture() { return _newPicturesLeft-- > 0; }
     /// Throws `std::runtime_error` when no context is to be had.
     void EnsureContext();
 
@@ -76,6 +82,7 @@ private:
     // The context is declared ahead of all that holds GL objects, so that it goes last.
     std::unique_ptr<gl::OffscreenContext> _context;
     std::unique_ptr<Gpu> _gpu;
+    int _newPicturesLeft = 0;
 };
 
 /// Adds the `Rendering` system and registers its components.

@@ -29,6 +29,7 @@ public:
     const Glyph& Character(FontWeight weight, char32_t code);
     /// An unknown name is logged once, and shown as a question mark.
     const Glyph& Icon(const std::string& name);
+    bool HasMadeIcon(const std::string& name) const { return _icons.contains(name); }
 
     const gl::Texture& Atlas() const { return _atlas; }
     /// Starts afresh if the atlas has run out of room. Only between pictures.
