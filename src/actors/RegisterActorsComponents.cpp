@@ -2,6 +2,7 @@
 
 #include "actors/interactions/PlayerInteractor.h"
 #include "actors/interactions/VehicleSeat.h"
+#include "actors/navigation/NavMeshSourceTagRoot.h"
 #include "actors/routes/RoutePoints.h"
 #include "actors/vehicles/Car.h"
 #include "actors/vehicles/CarTextureSpeedHandler.h"
@@ -14,6 +15,7 @@
 namespace Code {
 
 void RegisterActorsComponents(engine::Registry& registry) {
+    registry.Add<Logic::NavMeshSourceTagRoot>();
     registry.Add<Logic::RoadPoint>();
     registry.Add<Logic::WalkingPoint>();
     registry.Add<Logic::PlayerInteractor, Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();

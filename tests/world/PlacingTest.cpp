@@ -1,5 +1,7 @@
 #include "actors/navigation/BakingNavMeshService.h"
+#include "actors/navigation/NavMeshSourceTagRoot.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -168,6 +170,29 @@ TEST_F(Placing, RequestsDuringARebuildLeadToOneMore) {
     baking.BakeSurfaceAsync();
     baking.SetNavMeshSurface(surface);
     EXPECT_EQ(framesOfRebuilding(), 0);
+}
+
+TEST_F(Placing, ABlockingRebuildShowsAtOnce) {
+    const auto corners = [&] {
+        const Vec3 across{12, 0, 0};
+        return GetEngine().Get<engine::Navigation>().CalculatePath(Site - across, Site + across).corners.size();
+    };
+    Shop();
+    const std::size_t before = corners();
+    dynamic_cast<BakingNavMeshService&>(Get<IBakingNavMeshService>()).BakeSurface();
+    EXPECT_GT(corners(), before);
+}
+
+TEST_F(Placing, ATagRootRegistersOnlyGroundAndScenery) {
+    auto& root = Shop().GetObject().Add<NavMeshSourceTagRoot>();
+    std::vector<NavMeshSource> sources(3);
+    root.AddMeshes();
+    NavMeshSourceTagRoot::Collect(sources);
+    ASSERT_THAT(sources, SizeIs(1));
+    EXPECT_EQ(sources[0].mesh, root.GetObject().Find("Floor")->Require<engine::MeshRenderer>().SharedMesh());
+    root.RemoveMeshes();
+    NavMeshSourceTagRoot::Collect(sources);
+    EXPECT_THAT(sources, SizeIs(0));
 }
 
 TEST_F(Placing, TheTownsFurnitureIsShownOnlyNearThePlayer) {

@@ -19,14 +19,24 @@ void BakingNavMeshService::BakeSurfaceAsync() {
         _updateNavmeshRoutine = _coroutineRunner.StartCoroutine(UpdateNavMesh());
 }
 
-engine::Routine BakingNavMeshService::UpdateNavMesh() {
+void BakingNavMeshService::BakeSurface() {
+    StartRebuild();
+    if (_surface)
+        _surface->FinishRebuild();
+}
+
+void BakingNavMeshService::StartRebuild() {
     using enum StaticData::LayerType;
     constexpr engine::LayerMask BuildMask = StaticData::LayersData::LayerByTypes({Ground, Environment, Building});
     const engine::Vec3 boundsSize{800, 250, 800};
+    if (_surface)
+        _surface->RebuildAsync(engine::Bounds::Around({}, boundsSize), BuildMask);
+}
+
+engine::Routine BakingNavMeshService::UpdateNavMesh() {
     do {
         co_await engine::NextFrame();
-        if (_surface)
-            _surface->RebuildAsync(engine::Bounds::Around({}, boundsSize), BuildMask);
+        StartRebuild();
         while (_surface && _surface->IsRebuilding())
             co_await engine::NextFrame();
     } while (std::exchange(_waitingToUpdateMesh, false));

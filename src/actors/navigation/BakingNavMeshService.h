@@ -31,8 +31,11 @@ public:
 
     void SetNavMeshSurface(engine::NavSurface& surface) override;
     void BakeSurfaceAsync() override;
+    /// Holds the game up until the mesh is rebuilt.
+    void BakeSurface();
 
 private:
+    void StartRebuild();
     engine::Routine UpdateNavMesh();
 
     Infrastructure::ICoroutineRunner& _coroutineRunner;

@@ -11,6 +11,11 @@ void NavSurface::RebuildAsync(const Bounds& bounds, LayerMask layers) {
         navigation.Rebuild(bounds, layers);
 }
 
+void NavSurface::FinishRebuild() {
+    if (IsRebuilding())
+        GetEngine().Get<Navigation>().FinishRebuild();
+}
+
 bool NavSurface::IsRebuilding() const {
     const Navigation& navigation = GetEngine().Get<Navigation>();
     return navigation._surface == this && navigation.IsRebuilding();

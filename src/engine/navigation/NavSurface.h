@@ -15,6 +15,8 @@ public:
     /// Takes the colliders as they are now and redoes, off the main thread, the tiles that they have changed. Only
     /// colliders inside both `bounds` and the surface's own box count.
     void RebuildAsync(const Bounds& bounds, LayerMask layers);
+    /// Waits for a rebuild that is running, and swaps its tiles in now.
+    void FinishRebuild();
     bool IsRebuilding() const;
 
     void Describe(Fields& fields) override;

@@ -35,15 +35,18 @@ std::string NewLocalId(std::string_view prefix, const Entries& written, engine::
     return id;
 }
 
+void NotePose(ObjectPersistentData& entry, const engine::Object& object) {
+    entry.Position = Vector3Converter::GetVector3Data(object.Position());
+    entry.Rotation = Vector3Converter::GetVector3Data(engine::EulerAngles(object.Rotation()));
+}
+
 /// An object that has never been saved is given the local id that it keeps from now on.
 Entries EntriesOf(const PersistentObjects& objects, std::string_view prefix, engine::Rng& random) {
     Entries entries;
     for (Logic::IPersistentObject* object : Live(objects)) {
         if (object->LocalId() == "None")
             object->SetLocalId(NewLocalId(prefix, entries, random));
-        const engine::Pose& pose = object->GameObject()->WorldPose();
-        entries.push_back({object->Id(), object->LocalId(), Vector3Converter::GetVector3Data(pose.position),
-                           Vector3Converter::GetVector3Data(engine::EulerAngles(pose.rotation))});
+        NotePose(entries.emplace_back(object->Id(), object->LocalId()), *object->GameObject());
     }
     return entries;
 }
@@ -86,6 +89,12 @@ bool SavePersistentObjectsService::SaveAllData() {
         return false;
     _recordIsCurrent = false;
     return true;
+}
+
+void SavePersistentObjectsService::UpdateObjectPersistentDataWithLocalId(Entries& list, const engine::Object& object,
+                                                                         const std::string& localId) {
+    if (ObjectPersistentData* entry = FindBy(list, &ObjectPersistentData::LocalId, localId))
+        NotePose(*entry, object);
 }
 
 int& SavePersistentObjectsService::WatchedCount(const std::string& id) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class Object;
+} // namespace engine
 
 namespace Code::Infrastructure {
 class IGameFactory;
@@ -42,6 +43,10 @@ public:
     bool SaveAllData() override;
     void AddInventoryRvData(const std::string& id, int rvWatched) override { WatchedCount(id) = rvWatched; }
     void AddInventoryRvWatchedData(const std::string& id) override { ++WatchedCount(id); }
+
+    /// Gives the first entry with that local id the object's present pose.
+    static void UpdateObjectPersistentDataWithLocalId(std::vector<Data::ObjectPersistentData>& list,
+                                                      const engine::Object& object, const std::string& localId);
 
 private:
     int& WatchedCount(const std::string& id);
