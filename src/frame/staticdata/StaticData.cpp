@@ -131,6 +131,8 @@ void QuestChainData::Describe(engine::Fields& fields) {
     fields("Level", Level);
     fields("Requirement", Requirement);
     fields("MoneyReward", MoneyReward);
+    if (Requirement < 1)
+        fields.Fail("the requirement must be at least 1");
 }
 
 void CommonQuestStaticData::Describe(engine::Fields& fields) {
@@ -139,6 +141,8 @@ void CommonQuestStaticData::Describe(engine::Fields& fields) {
     fields("Description", Description);
     fields("Icon", Icon);
     fields("QuestChains", QuestChains);
+    if (QuestChains.empty())
+        fields.Fail("a quest needs a level");
 }
 
 const CommonQuestStaticData* QuestsStaticData::GetCommonQuestData(Logic::QuestId questId) const {
