@@ -1,0 +1,96 @@
+#include "ui/property/BuildingWindow.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/helpers/LoggerHelper.h"
+#include "frame/staticdata/StaticDataService.h"
+#include "ui/windows/SideWindowService.h"
+#include "world/property/PlayerPropertyService.h"
+
+#include <fmt/format.h>
+
+namespace Code::UI {
+
+void BuildingItemUI::Initialize(std::string id, engine::Asset<engine::Sprite> icon) {
+    SetId(std::move(id));
+    _icon->SetSprite(std::move(icon));
+}
+
+void BuildingItemUI::Describe(engine::Fields& fields) {
+    SelectableItemUI::Describe(fields);
+    fields("_selectedUI", _selectedUI);
+    fields.Required("_icon", _icon);
+}
+
+void BuildingItemUI::ShowSelected(bool selected) {
+    for (engine::Object* mark : _selectedUI)
+        mark->SetActive(selected);
+}
+
+void BuildingWindow::Construct(Services::IStaticDataService& staticDataService, Logic::IPlayerPropertyService& playerPropertyService,
+                   ISideWindowService& windowService) {
+    _staticDataService = &staticDataService;
+    _playerPropertyService = &playerPropertyService;
+    _windowService = &windowService;
+}
+
+void BuildingWindow::Initialize() {
+    InitializeTiles();
+    Keep(_buildButton->OnClick.Subscribe([this] { BuildButtonClick(); }));
+    Keep(_cancelButton->OnClick.Subscribe([this] { CancelButtonClick(); }));
+    Keep(_closeButton->OnClick.Subscribe([this] { _windowService->CloseWindow(Id()); }));
+    Keep(_playerPropertyService->ResidentialPlotOwned.Subscribe([this] { UpdateBlockedPanel(); }));
+}
+
+void BuildingWindow::OnOpened() {
+    UpdateBlockedPanel();
+    GetObject().SetActive(true);
+    _isOpened = true;
+}
+
+void BuildingWindow::OnClosed() {
+    GetObject().SetActive(false);
+    _isOpened = false;
+}
+
+void BuildingWindow::Describe(engine::Fields& fields) {
+    fields("_items", _items);
+    fields.Required("_applyCancelPanel", _applyCancelPanel);
+    fields.Required("_blockedPanel", _blockedPanel);
+    fields.Required("_buildButton", _buildButton);
+    fields.Required("_cancelButton", _cancelButton);
+    fields.Required("_closeButton", _closeButton);
+}
+
+void BuildingWindow::InitializeTiles() {
+    const auto& buildings = _staticDataService->BuildingsStaticData().BuildingDatas;
+    for (std::size_t index = 0; index < std::min(_items.size(), buildings.size()); ++index) {
+        _items[index]->SetId(buildings[index].ID);
+        auto* button = _items[index]->GetObject().Get<engine::Button>();
+        if (!button) {
+            Helpers::LoggerHelper::LogError("BuildingWindow", fmt::format(" BuildingItem({}): Button component not found", index));
+            continue;
+        }
+        Keep(button->OnClick.Subscribe([this, id = buildings[index].ID] {
+            _selectorUI.Select(id);
+            _applyCancelPanel->SetActive(true);
+        }));
+    }
+}
+
+void BuildingWindow::UpdateBlockedPanel() { _blockedPanel->SetActive(!_playerPropertyService->PlayerPropertyData().HasPlot); }
+
+void BuildingWindow::BuildButtonClick() {
+    _applyCancelPanel->SetActive(false);
+    _windowService->CloseWindow(Id());
+    if (const SelectableItemUI* tile = _selectorUI.SelectedItem())
+        _playerPropertyService->BuildHouse(tile->Id());
+}
+
+void BuildingWindow::CancelButtonClick() {
+    _selectorUI.Deselect();
+    _applyCancelPanel->SetActive(false);
+}
+
+} // namespace Code::UI
