@@ -29,11 +29,17 @@
 #include "ui/popups/SaveProgressUI.h"
 #include "ui/windows/OpenCloseWindowButton.h"
 #include "ui/windows/WindowBase.h"
+#include "ui/property/BuildingWindow.h"
+#include "ui/property/PlotInfoUI.h"
+#include "ui/quests/QuestInfoUI.h"
+#include "ui/quests/QuestsWindow.h"
 
 namespace Code {
 
 void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::AdTimerPopup>();
+    registry.Add<UI::BuildingItemUI>();
+    registry.Add<UI::BuildingWindow>();
     registry.Add<UI::ButtonExtended>();
     registry.Add<UI::ConsumableUI>();
     registry.Add<UI::Crosshair>();
@@ -58,6 +64,9 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::PlayScreenUI>();
     registry.Add<UI::PlayerControlCanvas>();
     registry.Add<UI::PlayerDeathScreen>();
+    registry.Add<UI::PlotInfoUI>();
+    registry.Add<UI::QuestInfoUI>();
+    registry.Add<UI::QuestsWindow>();
     registry.Add<UI::QuitMapUI>();
     registry.Add<UI::SaveItemUI>();
     registry.Add<UI::SaveProgressUI>();

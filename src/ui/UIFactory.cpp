@@ -15,6 +15,9 @@
 #include "ui/inventory/InventoryWindow.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/popups/AdTimerPopup.h"
+#include "ui/quests/QuestInfoUI.h"
+#include "ui/quests/QuestsWindow.h"
+#include "world/rewards/FlyingRewardEffect.h"
 
 namespace Code::UI {
 
@@ -50,9 +53,28 @@ SelectableItems UIFactory::CreateMenuSaveItems(engine::Object& parent) {
     return items;
 }
 
-InventoryWindow* UIFactory::CreateInventoryWindow() {
-    const StaticData::WindowConfig* config = _staticData.ForWindow(WindowId::Inventory);
-    return config ? _assets.Instantiate(config->Template, *_rSideWindowsUIRoot).Get<InventoryWindow>() : nullptr;
+template <class Window>
+Window* UIFactory::CreateWindow(WindowId id) {
+    const StaticData::WindowConfig* config = _staticData.ForWindow(id);
+    return config ? _assets.Instantiate(config->Template, *_rSideWindowsUIRoot).Get<Window>() : nullptr;
+}
+
+InventoryWindow* UIFactory::CreateInventoryWindow() { return CreateWindow<InventoryWindow>(WindowId::Inventory); }
+
+QuestsWindow* UIFactory::CreateQuestsWindow() { return CreateWindow<QuestsWindow>(WindowId::Quests); }
+
+std::vector<engine::Ref<QuestInfoUI>> UIFactory::CreateQuestsInfoItems(engine::Object& parent) {
+    std::vector<engine::Ref<QuestInfoUI>> rows;
+    for (const StaticData::CommonQuestStaticData& quest : _staticData.QuestsStaticData().CommonQuestsData) {
+        auto& row = _assets.Instantiate(AssetPath::QuestItemUIPath, parent).Require<QuestInfoUI>();
+        row.Initialize(quest.Id, quest.Icon, quest.Description);
+        rows.emplace_back(row);
+    }
+    return rows;
+}
+
+FlyingRewardEffect& UIFactory::CreateFlyingMoneyEffect(engine::Object& parent) {
+    return _assets.Instantiate(AssetPath::FlyingMoneyEffectPath, parent).Require<FlyingRewardEffect>();
 }
 
 SelectableItems UIFactory::CreateInventoryItems(InventoryTabType tab, engine::Object& parent) {

@@ -2,6 +2,7 @@
 
 #include "ui/elements/SelectorUI.h"
 #include "ui/inventory/InventoryTabType.h"
+#include "ui/windows/WindowId.h"
 
 namespace Code::Infrastructure {
 class IAssetProvider;
@@ -16,12 +17,15 @@ class IStaticDataService;
 
 namespace Code::UI {
 
+class FlyingRewardEffect;
 class IAdTimerPopup;
 class ICrosshair;
 class IHealthBarUI;
 class IndicatorUI;
 class InventoryWindow;
 class LSideWindowsUIRoot;
+class QuestInfoUI;
+class QuestsWindow;
 
 /// Makes every piece of UI that is created while the game runs.
 class IUIFactory {
@@ -35,6 +39,9 @@ public:
 
     /// Null when its template is of another kind.
     virtual InventoryWindow* CreateInventoryWindow() = 0;
+    virtual QuestsWindow* CreateQuestsWindow() = 0;
+    virtual std::vector<engine::Ref<QuestInfoUI>> CreateQuestsInfoItems(engine::Object& parent) = 0;
+    virtual FlyingRewardEffect& CreateFlyingMoneyEffect(engine::Object& parent) = 0;
     /// One tile for each item of the tab that the active map offers, with the ads watched for it in a loaded save.
     virtual SelectableItems CreateInventoryItems(InventoryTabType tab, engine::Object& parent) = 0;
 
@@ -54,6 +61,9 @@ public:
     SelectableItems CreateMenuSaveItems(engine::Object& parent) override;
 
     InventoryWindow* CreateInventoryWindow() override;
+    QuestsWindow* CreateQuestsWindow() override;
+    std::vector<engine::Ref<QuestInfoUI>> CreateQuestsInfoItems(engine::Object& parent) override;
+    FlyingRewardEffect& CreateFlyingMoneyEffect(engine::Object& parent) override;
     SelectableItems CreateInventoryItems(InventoryTabType tab, engine::Object& parent) override;
 
     IHealthBarUI& CreateHealthBar(Logic::Health& health, engine::Object& parent) override;
@@ -62,6 +72,9 @@ public:
     IAdTimerPopup& CreateAdTimerPopup(engine::Object& parent) override;
 
 private:
+    template <class Window>
+    Window* CreateWindow(WindowId id);
+
     Infrastructure::IAssetProvider& _assets;
     Services::IStaticDataService& _staticData;
     engine::Ref<engine::Object> _rSideWindowsUIRoot;

@@ -8,17 +8,32 @@
 #include "world/moving/HookPreview.h"
 #include "world/removing/ObjectSelectionSkin.h"
 #include "world/tutorial/ClickTutorial.h"
+#include "world/property/ResidentialPlot.h"
+#include "world/rewards/FlyingRewardEffect.h"
+#include "world/rewards/RewardEffectService.h"
+#include "world/portals/MapPortalOfferSpot.h"
+#include "world/portals/AirVehiclesPortalOffer.h"
+#include "world/portals/BricksPile.h"
 
 namespace Code {
 
 void RegisterWorldComponents(engine::Registry& registry) {
+    registry.Add<Logic::AirVehiclesPortalOffer>();
+    registry.Add<Logic::AirportMapPortalOffer>();
+    registry.Add<Logic::BricksPile>();
     registry.Add<Logic::Building>();
     registry.Add<Logic::BuildingsInteriorHandler>();
     registry.Add<Logic::ClickTutorial>();
     registry.Add<Logic::FacingArrows>();
-    registry.Add<Logic::Interior>();
     registry.Add<Logic::HookPreview>();
+    registry.Add<Logic::Interior>();
+    registry.Add<Logic::MapPortalOfferSpot>();
+    registry.Add<Logic::MeadowPortalOffer>();
     registry.Add<Logic::ObjectSelectionSkin>();
+    registry.Add<Logic::PlotSpawnPoint>();
+    registry.Add<Logic::ResidentialPlot>();
+    registry.Add<UI::FlyingRewardEffect>();
+    registry.Add<UI::OverlayEffectsCanvas>();
 }
 
 } // namespace Code

@@ -42,6 +42,11 @@
 #include "world/maps/MapCleanupService.h"
 #include "world/money/ConsumablesService.h"
 #include "world/spawning/InventorySpawningService.h"
+#include "frame/factories/BuildingsFactory.h"
+#include "ui/quests/QuestsWindow.h"
+#include "world/property/PlayerPropertyData.h"
+#include "world/quests/QuestsService.h"
+#include "world/rewards/RewardEffectService.h"
 
 namespace Code::Infrastructure {
 
@@ -71,6 +76,7 @@ void BootstrapInstaller::Describe(engine::Fields& fields) {
     fields.Required("_joystickCanvasPrefab", _joystickCanvasPrefab);
     fields.Required("_playerControlCanvasPrefab", _playerControlCanvasPrefab);
     fields.Required("_gameWindowsCanvasPrefab", _gameWindowsCanvasPrefab);
+    fields.Required("_overlayEffectsCanvasPrefab", _overlayEffectsCanvasPrefab);
     fields.Required("_consumableUIPrefab", _consumableUIPrefab);
     fields.Required("_playerDeathScreenPrefab", _playerDeathScreenPrefab);
 
@@ -92,13 +98,14 @@ void BootstrapInstaller::InstallBindings() {
     BindAssets();
     BindAds();
     BindInput();
-    BindWeaponsFactory();
+    BindFactories();
     BindStateMachine();
     BindCanvases();
     BindSandbox();
     BindSideWindows();
     BindPlayerServices();
     BindInventoryWindow();
+    BindQuestsWindow();
     BindVehicleInteractions();
 }
 
@@ -116,8 +123,11 @@ void BootstrapInstaller::BindStaticData() {
 }
 
 void BootstrapInstaller::BindProgress() {
+    Bind<Data::PlayerPropertyData>(Make<Data::PlayerPropertyData>("Player"));
     Bind<IIndicatorsService>(Make<IndicatorsService>(Get<IPersistentDataService>()));
+    Bind<OverlayEffectsCanvas>(Instantiate<OverlayEffectsCanvas>(_overlayEffectsCanvasPrefab)).Hide();
     Bind<IConsumablesService>(Make<ConsumablesService>(Get<IPersistentDataService>()));
+    Bind<IQuestsService>(Make<QuestsService>(Get<IPersistentDataService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IConsumablesService>(), Get<IAnalyticsService>()));
 }
 
 void BootstrapInstaller::BindAssets() {
@@ -146,10 +156,11 @@ void BootstrapInstaller::BindInput() {
     Bind<IInputService>(Make<MobileInputService>(GetEngine(), Get<IJoystick>()));
 }
 
-void BootstrapInstaller::BindWeaponsFactory() {
+void BootstrapInstaller::BindFactories() {
     auto& projectiles = Make<ProjectilesFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IFXFactory>());
     Bind<IWeaponsFactory>(
         Make<WeaponsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), projectiles, Get<ICoroutineRunner>()));
+    Bind<IBuildingsFactory>(Make<BuildingsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>()));
 }
 
 void BootstrapInstaller::BindStateMachine() {
@@ -170,6 +181,7 @@ void BootstrapInstaller::BindCanvases() {
     Instantiate<ConsumableUI>(_consumableUIPrefab, &windows.CurrencyCountersRoot())
         .Initialize(Get<IConsumablesService>().Money());
     Bind<IAdTimerPopup>(Get<IUIFactory>().CreateAdTimerPopup(windows.GetObject())).Construct(Get<IAdsService>());
+    Bind<IRewardEffectsService>(Make<RewardEffectService>(Get<OverlayEffectsCanvas>(), Get<IUIFactory>()));
     Bind<IPlayerDeathScreen>(Instantiate<PlayerDeathScreen>(_playerDeathScreenPrefab, &windows.GetObject()))
         .Initialize();
 }
@@ -188,6 +200,7 @@ void BootstrapInstaller::BindSideWindows() {
     auto& sideWindows = Bind<ISideWindowService>(Make<SideWindowService>(_rSideWindows));
     Get<GameWindowsCanvas>().Construct(sideWindows, Get<ISavePersistentObjectsService>(), Get<GameStateMachine>(),
                                        Get<IAdsService>(), Get<IMapCleanupService>(), Get<IUIFactory>());
+    Get<GameWindowsCanvas>().Initialize(Get<IQuestsService>());
 }
 
 void BootstrapInstaller::BindPlayerServices() {
@@ -222,6 +235,12 @@ void BootstrapInstaller::BindInventoryWindow() {
     });
     Bind<IInventory>(Bind<InventoryWindow>(window));
     _rSideWindows.emplace_back(window);
+}
+
+void BootstrapInstaller::BindQuestsWindow() {
+    QuestsWindow& window = *engine::Ref(Get<IUIFactory>().CreateQuestsWindow());
+    window.Construct(Get<IQuestsService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IUIFactory>(), Get<ISideWindowService>(), Get<IAnalyticsService>(), Get<IRewardEffectsService>());
+    _rSideWindows.emplace_back(Bind<QuestsWindow>(window));
 }
 
 void BootstrapInstaller::BindVehicleInteractions() {

@@ -26,13 +26,14 @@ private:
     void BindAssets();
     void BindAds();
     void BindInput();
-    void BindWeaponsFactory();
+    void BindFactories();
     void BindStateMachine();
     void BindCanvases();
     void BindSandbox();
     void BindSideWindows();
     void BindPlayerServices();
     void BindInventoryWindow();
+    void BindQuestsWindow();
     void BindVehicleInteractions();
     template <class Contract, class Service>
     void BindVehicleInteraction();
@@ -62,6 +63,7 @@ private:
     engine::Template _joystickCanvasPrefab;
     engine::Template _playerControlCanvasPrefab;
     engine::Template _gameWindowsCanvasPrefab;
+    engine::Template _overlayEffectsCanvasPrefab;
     engine::Template _consumableUIPrefab;
     engine::Template _playerDeathScreenPrefab;
 
