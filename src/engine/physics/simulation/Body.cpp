@@ -17,6 +17,8 @@ constexpr float Step = Clock::PhysicsStep;
 /// How far a body may stray, in metres and radians, while it waits for sleep.
 constexpr float RestShift = 0.03f;
 constexpr float RestTurn = 0.06f;
+/// A head or a shin that lies against its joint's limit goes on rolling slowly, and would keep the whole body awake.
+constexpr float FallenRagdollLeeway = 3;
 /// Radians a second.
 constexpr float FastestSpin = 7;
 /// A kinematic body that is faster than this has been put in a new place, and flings nothing away.
@@ -239,8 +241,9 @@ void Body::Advance() {
 
     // Judged by the way made and not by speed, since the bodies in a heap never quite stop trembling.
     const Quat turn = glm::conjugate(_restingPose.rotation) * _pose.rotation;
-    const bool stayed = glm::distance(_restingPose.position, _pose.position) < RestShift &&
-                        2 * glm::length(Vec3(turn.x, turn.y, turn.z)) < RestTurn;
+    const float leeway = family != 0 && _secondsLeftAlone > SecondsToFall ? FallenRagdollLeeway : 1;
+    const bool stayed = glm::distance(_restingPose.position, _pose.position) < RestShift * leeway &&
+                        2 * glm::length(Vec3(turn.x, turn.y, turn.z)) < RestTurn * leeway;
     _secondsAtRest = stayed ? _secondsAtRest + Step : 0;
     if (_secondsAtRest == 0)
         _restingPose = _pose;
