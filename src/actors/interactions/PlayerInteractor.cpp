@@ -34,6 +34,12 @@ void PlayerInteractor::Inject(engine::Container& container) {
     container.Call(*this, &PlayerInteractor::Construct);
 }
 
+// Destroyed in his seat, the player would leave the next map without these buttons.
+void PlayerInteractor::OnDestroy() {
+    if (_interactingAuto && _gameWindowsCanvas)
+        _gameWindowsCanvas->ShowRSideButtons();
+}
+
 void PlayerInteractor::OnTriggerEnter(engine::Collider& other) {
     if (_interactingAuto || _reloadingRoutine.IsRunning() || _openedInvenory)
         return;

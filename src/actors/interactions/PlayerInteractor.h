@@ -32,6 +32,7 @@ public:
     void Inject(engine::Container& container) override;
 
 private:
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void StartAutoInteraction(VehicleSeat& seat);

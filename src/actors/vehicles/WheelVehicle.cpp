@@ -29,8 +29,7 @@ void WheelVehicle::SetControl(ControlType controlType) {
         _speed = _throttle = 0;
         for (WheelCollider* wheel : _wheels)
             wheel->SetMotorTorque(0);
-        for (WheelCollider* wheel : _driveWheel)
-            wheel->SetBrakeTorque(_brakeTorque);
+        StopVehicle(false);
     }
     _currentControlType = controlType;
 }
@@ -103,8 +102,8 @@ void WheelVehicle::FixedUpdate() {
     _speed = glm::dot(velocity, forward) * KilometresPerHour;
     if (_isPlayer) {
         ReadInput();
-        // Going forward, a car never slides.
-        if (_speed > LeastGrippingSpeed)
+        // Going forward, a car never slides. In the air the same rule would stall or hurl it, by the pitch of its nose.
+        if (_speed > LeastGrippingSpeed && std::ranges::any_of(_wheels, &WheelCollider::IsGrounded))
             _rb->SetVelocity(engine::WithY(forward * glm::length(velocity), velocity.y));
     }
     for (WheelCollider* wheel : _turnWheel)

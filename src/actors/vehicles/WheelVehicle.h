@@ -17,7 +17,7 @@ public:
     static constexpr float KilometresPerHour = 3.6f;
 
     void Construct(Code::Services::IInputService& inputService);
-    /// Giving up control is like letting go of the pedals.
+    /// Giving up control cuts the motor and parks the car on its brakes.
     void SetControl(Code::Logic::ControlType controlType);
     Code::Logic::ControlType CurrentControlType() const { return _currentControlType; }
     bool IsControlled() const { return _isControlled; }
