@@ -19,10 +19,13 @@
 #include "player/kit/movement/FirstPersonController.h"
 #include "player/kit/movement/Ladder.h"
 #include "player/weapons/Firearm.h"
-#include "player/weapons/GravityGun.h"
+#include "player/gravitygun/GravityGun.h"
 #include "player/weapons/RocketLauncher.h"
 #include "player/weapons/RocketProjectile.h"
 #include "player/weapons/WeaponHolders.h"
+#include "player/gravitygun/Beam.h"
+#include "player/gravitygun/CurvedLineRenderer.h"
+#include "player/offers/WeaponOfferSpot.h"
 
 namespace Code {
 
@@ -38,10 +41,12 @@ void RegisterPlayerComponents(engine::Registry& registry) {
     registry.Add<Gunwright::HealthGunwright>();
     registry.Add<Gunwright::Ladder>();
     registry.Add<Gunwright::PlayerCharacter>();
+    registry.Add<Logic::Beam>();
     registry.Add<Logic::BotCharacterDamagable>();
     registry.Add<Logic::BurstShotGun>();
     registry.Add<Logic::CameraRootFollow>();
     registry.Add<Logic::ConnectedRagdoll>();
+    registry.Add<Logic::CurvedLineRenderer>();
     registry.Add<Logic::GravityGun>();
     registry.Add<Logic::Health>();
     registry.Add<Logic::PlayerCamera>();
@@ -53,6 +58,7 @@ void RegisterPlayerComponents(engine::Registry& registry) {
     registry.Add<Logic::Shotgun>();
     registry.Add<Logic::SingleShotGun>();
     registry.Add<Logic::WeaponHolders>();
+    registry.Add<Logic::WeaponOfferSpot>();
 }
 
 } // namespace Code

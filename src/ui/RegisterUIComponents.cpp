@@ -33,6 +33,10 @@
 #include "ui/property/PlotInfoUI.h"
 #include "ui/quests/QuestInfoUI.h"
 #include "ui/quests/QuestsWindow.h"
+#include "ui/weapons/WeaponBottomButton.h"
+#include "ui/weapons/WeaponButtonsBottomUI.h"
+#include "ui/weapons/WeaponUI.h"
+#include "ui/weapons/GravityGunUI.h"
 
 namespace Code {
 
@@ -45,6 +49,7 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::Crosshair>();
     registry.Add<UI::FailedAdUI>();
     registry.Add<UI::GameWindowsCanvas>();
+    registry.Add<UI::GravityGunUI>();
     registry.Add<UI::HealthBarUI>();
     registry.Add<UI::IndicatorUI>();
     registry.Add<UI::InventoryActionsUI>();
@@ -70,6 +75,9 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::QuitMapUI>();
     registry.Add<UI::SaveItemUI>();
     registry.Add<UI::SaveProgressUI>();
+    registry.Add<UI::WeaponBottomButton>();
+    registry.Add<UI::WeaponButtonsBottomUI>();
+    registry.Add<UI::WeaponUI>();
     registry.Add<UI::WorldButton>();
     registry.Add<UI::CarInputUI>();
 }

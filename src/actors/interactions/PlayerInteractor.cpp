@@ -7,17 +7,19 @@
 #include "engine/scene/Fields.h"
 #include "ui/hud/GameWindowsCanvas.h"
 #include "ui/inventory/IInventory.h"
+#include "ui/weapons/WeaponButtonsBottomUI.h"
 
 namespace Code::Logic {
 
 void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
                                  UI::GameWindowsCanvas& gameWindowsCanvas,
                                  IHelicopterInteractionService& helicopterInteractionService,
-                                 IAirplaneInteractionService& airplaneInteractionService) {
+                                 IAirplaneInteractionService& airplaneInteractionService, UI::WeaponButtonsBottomUI& weaponButtonsBottomUI) {
     _interactionServices = {{AutoInteractableType::Car, &carInteractionService},
                             {AutoInteractableType::Helicopter, &helicopterInteractionService},
                             {AutoInteractableType::Airplane, &airplaneInteractionService}};
     _gameWindowsCanvas = gameWindowsCanvas;
+    _weaponButtonsBottomUI = weaponButtonsBottomUI;
     Keep(inventory.Opened.Subscribe([this] { _openedInvenory = true; }));
     Keep(inventory.Closed.Subscribe([this] { _openedInvenory = false; }));
     _rides = WatchRides([this](bool riding) {
@@ -50,6 +52,7 @@ void PlayerInteractor::OnTriggerEnter(engine::Collider& other) {
 void PlayerInteractor::StartAutoInteraction(VehicleSeat& seat) {
     _interactionServices.at(seat.GetInteractableType())->StartInteractionWithVehicle(seat, *_character);
     _gameWindowsCanvas->HideRSideButtons();
+    _weaponButtonsBottomUI->Hide();
     _interactingAuto = true;
     InteractedWithVehicle.Raise(seat.GetVehicleIdType());
 }
@@ -57,8 +60,10 @@ void PlayerInteractor::StartAutoInteraction(VehicleSeat& seat) {
 void PlayerInteractor::StopAutoInteraction() {
     _reloadingRoutine.Stop();
     _reloadingRoutine = StartRoutine(Reload());
-    if (std::exchange(_interactingAuto, false))
+    if (std::exchange(_interactingAuto, false)) {
         _gameWindowsCanvas->ShowRSideButtons();
+        _weaponButtonsBottomUI->Show();
+    }
     VehicleInteractionStopped.Raise();
 }
 

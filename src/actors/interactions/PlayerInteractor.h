@@ -8,6 +8,7 @@
 namespace Code::UI {
 class GameWindowsCanvas;
 class IInventory;
+class WeaponButtonsBottomUI;
 } // namespace Code::UI
 
 namespace Code::Logic {
@@ -26,7 +27,7 @@ public:
     void Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
                    UI::GameWindowsCanvas& gameWindowsCanvas,
                    IHelicopterInteractionService& helicopterInteractionService,
-                   IAirplaneInteractionService& airplaneInteractionService);
+                   IAirplaneInteractionService& airplaneInteractionService, UI::WeaponButtonsBottomUI& weaponButtonsBottomUI);
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
@@ -42,6 +43,7 @@ private:
     engine::Ref<engine::Object> _character;
     std::map<AutoInteractableType, IVehicleInteractionService*> _interactionServices;
     engine::Ref<UI::GameWindowsCanvas> _gameWindowsCanvas;
+    engine::Ref<UI::WeaponButtonsBottomUI> _weaponButtonsBottomUI;
     engine::Subscriptions _rides;
     /// Runs after a ride, while the player still stands in the seat's trigger.
     engine::RoutineHandle _reloadingRoutine;

@@ -47,6 +47,10 @@
 #include "world/property/PlayerPropertyData.h"
 #include "world/quests/QuestsService.h"
 #include "world/rewards/RewardEffectService.h"
+#include "player/offers/WeaponsDataService.h"
+#include "ui/weapons/GravityGunUI.h"
+#include "ui/weapons/WeaponButtonsBottomUI.h"
+#include "ui/weapons/WeaponUI.h"
 
 namespace Code::Infrastructure {
 
@@ -79,6 +83,9 @@ void BootstrapInstaller::Describe(engine::Fields& fields) {
     fields.Required("_overlayEffectsCanvasPrefab", _overlayEffectsCanvasPrefab);
     fields.Required("_consumableUIPrefab", _consumableUIPrefab);
     fields.Required("_playerDeathScreenPrefab", _playerDeathScreenPrefab);
+    fields.Required("_gravityGunUIPrefab", _gravityGunUIPrefab);
+    fields.Required("_weaponUIPrefab", _weaponUIPrefab);
+    fields.Required("_weaponButtonsBottomUIPrefab", _weaponButtonsBottomUIPrefab);
 
     CopyAsset(fields, "_fallowmereStaticData", _staticData.fallowmere);
     CopyAsset(fields, "_buildingsStaticData", _staticData.buildings);
@@ -106,6 +113,7 @@ void BootstrapInstaller::InstallBindings() {
     BindPlayerServices();
     BindInventoryWindow();
     BindQuestsWindow();
+    BindWeaponButtons();
     BindVehicleInteractions();
 }
 
@@ -194,6 +202,7 @@ void BootstrapInstaller::BindSandbox() {
         GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(), Get<IGameFactory>()));
     Bind<ISavePersistentObjectsService>(
         Make<SavePersistentObjectsService>(GetEngine(), Get<IPersistentDataService>(), spawning, Get<IGameFactory>()));
+    Bind<IWeaponsDataService>(Make<WeaponsDataService>(GetEngine().GetScene(), Get<IStaticDataService>(), Get<IPersistentDataService>(), Get<ISavePersistentObjectsService>()));
 }
 
 void BootstrapInstaller::BindSideWindows() {
@@ -241,6 +250,21 @@ void BootstrapInstaller::BindQuestsWindow() {
     QuestsWindow& window = *engine::Ref(Get<IUIFactory>().CreateQuestsWindow());
     window.Construct(Get<IQuestsService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IUIFactory>(), Get<ISideWindowService>(), Get<IAnalyticsService>(), Get<IRewardEffectsService>());
     _rSideWindows.emplace_back(Bind<QuestsWindow>(window));
+}
+
+void BootstrapInstaller::BindWeaponButtons() {
+    engine::Object* canvas = &Get<PlayerControlCanvas>().GetObject();
+    auto& gravityGun = Bind<IGravityGunUI>(Instantiate<GravityGunUI>(_gravityGunUIPrefab, canvas));
+    gravityGun.Construct(Get<ISideWindowService>(), Get<IInventory>(), Get<ICrosshair>(), Get<IGameFactory>(), Get<IBakingNavMeshService>(), Get<ICoroutineRunner>(), Get<IWeaponModeService>(), Get<IPlayerDeathService>());
+    Get<IMapCleanupService>().AddCleanable(gravityGun);
+
+    auto& weapon = Bind<IWeaponUI>(Instantiate<WeaponUI>(_weaponUIPrefab, canvas));
+    weapon.Construct(Get<IWeaponModeService>());
+    Get<IMapCleanupService>().AddCleanable(weapon);
+
+    auto& bar = Bind<WeaponButtonsBottomUI>(Instantiate<WeaponButtonsBottomUI>(_weaponButtonsBottomUIPrefab, canvas));
+    bar.Construct(weapon, gravityGun, Get<InventoryWindow>(), Get<IAdsService>(), Get<IWeaponsDataService>(), Get<IAnalyticsService>());
+    Get<IMapCleanupService>().AddCleanable(bar);
 }
 
 void BootstrapInstaller::BindVehicleInteractions() {

@@ -34,6 +34,7 @@ private:
     void BindPlayerServices();
     void BindInventoryWindow();
     void BindQuestsWindow();
+    void BindWeaponButtons();
     void BindVehicleInteractions();
     template <class Contract, class Service>
     void BindVehicleInteraction();
@@ -66,6 +67,9 @@ private:
     engine::Template _overlayEffectsCanvasPrefab;
     engine::Template _consumableUIPrefab;
     engine::Template _playerDeathScreenPrefab;
+    engine::Template _gravityGunUIPrefab;
+    engine::Template _weaponUIPrefab;
+    engine::Template _weaponButtonsBottomUIPrefab;
 
     Services::StaticDataService::Assets _staticData;
     engine::Asset<Services::AdSettings> _adSettings;

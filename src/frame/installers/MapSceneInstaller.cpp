@@ -21,6 +21,9 @@
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/inventory/IInventory.h"
 #include "world/spawning/InventorySpawningService.h"
+#include "ui/weapons/GravityGunUI.h"
+#include "ui/weapons/WeaponButtonsBottomUI.h"
+#include "ui/weapons/WeaponUI.h"
 
 namespace Code::Infrastructure {
 
@@ -37,6 +40,7 @@ void MapSceneInstaller::Describe(engine::Fields& fields) {
 void MapSceneInstaller::Inject(engine::Container&) {
     Get<GameWindowsCanvas>().Show();
     Get<JoystickCanvas>().Show();
+    Get<WeaponButtonsBottomUI>().Show();
 }
 
 void MapSceneInstaller::InstallBindings() {
@@ -45,9 +49,14 @@ void MapSceneInstaller::InstallBindings() {
     HandOverPlayer();
     ShowPlayerControls();
     Get<ISavePersistentObjectsService>().LoadData();
+    Get<WeaponButtonsBottomUI>().Initialize(Get<ISavePersistentObjectsService>());
     Get<IInventory>().InitializeItems();
     _playerCharacter->Initialize();
     Get<IAnalyticsService>().SendEvent("SceneLoaded", _sceneName, "");
+}
+
+void MapSceneInstaller::Start() {
+    Get<WeaponButtonsBottomUI>().SetupWeaponAtStart();
 }
 
 void MapSceneInstaller::Update() {
@@ -77,6 +86,9 @@ void MapSceneInstaller::HandOverPlayer() {
     _playerCamera->SetPlayer(player);
     Get<IWeaponModeService>().SetPlayerCamera(*_playerCamera);
     Get<IInventorySpawningService>().SetPlayer(player.GetObject());
+    Get<IGravityGunUI>().SetPlayer(player);
+    Get<IGravityGunUI>().SetPlayerCamera(*_playerCamera);
+    Get<IWeaponUI>().SetPlayer(player);
     Get<IPlayerDeathService>().SetPlayer(player);
     _playerHeightTracker.SetPlayer(player.GetObject());
     Get<ICarInteractionService>().SetPlayerCamera(*_playerCamera);

@@ -22,6 +22,7 @@ public:
     void InstallBindings() override;
 
 private:
+    void Start() override;
     void Update() override;
 
     void ResetServices();

@@ -1,9 +1,8 @@
 #include "player/weapons/RocketLauncher.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
 #include "frame/factories/ProjectilesFactory.h"
-#include "frame/helpers/ScreenCenter.h"
+#include "player/weapons/CrosshairCast.h"
 #include "player/weapons/RocketProjectile.h"
 
 namespace Code::Logic {
@@ -27,9 +26,8 @@ void RocketLauncher::Shoot() {
 
 engine::Vec3 RocketLauncher::GetWorldTargetPosition() const {
     constexpr float Range = 500, OpenSkyDistance = 100;
-    const engine::Ray ray = Helpers::ScreenCenterRay(GetEngine());
-    const auto hit = GetEngine().Get<engine::Physics>().Raycast(ray, Range);
-    return hit ? hit->point : ray.At(OpenSkyDistance);
+    const auto hit = CrosshairCast(GetEngine(), Range);
+    return hit ? hit->point : Helpers::ScreenCenterRay(GetEngine()).At(OpenSkyDistance);
 }
 
 } // namespace Code::Logic

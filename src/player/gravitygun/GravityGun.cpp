@@ -1,4 +1,4 @@
-#include "player/weapons/GravityGun.h"
+#include "player/gravitygun/GravityGun.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Fields.h"
