@@ -10,6 +10,9 @@
 #include "player/damage/Health.h"
 #include "player/damage/PlayerDamagable.h"
 #include "player/damage/Ragdoll.h"
+#include "player/gravitygun/Beam.h"
+#include "player/gravitygun/CurvedLineRenderer.h"
+#include "player/gravitygun/GravityGun.h"
 #include "player/kit/body/BodyAnimator.h"
 #include "player/kit/body/FootstepSFXManager.h"
 #include "player/kit/body/SurfaceDetector.h"
@@ -18,14 +21,11 @@
 #include "player/kit/movement/CameraHeadBob.h"
 #include "player/kit/movement/FirstPersonController.h"
 #include "player/kit/movement/Ladder.h"
+#include "player/offers/WeaponOfferSpot.h"
 #include "player/weapons/Firearm.h"
-#include "player/gravitygun/GravityGun.h"
 #include "player/weapons/RocketLauncher.h"
 #include "player/weapons/RocketProjectile.h"
 #include "player/weapons/WeaponHolders.h"
-#include "player/gravitygun/Beam.h"
-#include "player/gravitygun/CurvedLineRenderer.h"
-#include "player/offers/WeaponOfferSpot.h"
 
 namespace Code {
 

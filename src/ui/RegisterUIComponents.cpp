@@ -1,6 +1,5 @@
 #include "frame/GameComponents.h"
 
-#include "ui/vehicles/CarInputUI.h"
 #include "engine/scene/Registry.h"
 #include "ui/badges/IndicatorUI.h"
 #include "ui/elements/ButtonExtended.h"
@@ -27,16 +26,17 @@
 #include "ui/popups/LevelMenuPanel.h"
 #include "ui/popups/QuitMapUI.h"
 #include "ui/popups/SaveProgressUI.h"
-#include "ui/windows/OpenCloseWindowButton.h"
-#include "ui/windows/WindowBase.h"
 #include "ui/property/BuildingWindow.h"
 #include "ui/property/PlotInfoUI.h"
 #include "ui/quests/QuestInfoUI.h"
 #include "ui/quests/QuestsWindow.h"
+#include "ui/vehicles/CarInputUI.h"
+#include "ui/weapons/GravityGunUI.h"
 #include "ui/weapons/WeaponBottomButton.h"
 #include "ui/weapons/WeaponButtonsBottomUI.h"
 #include "ui/weapons/WeaponUI.h"
-#include "ui/weapons/GravityGunUI.h"
+#include "ui/windows/OpenCloseWindowButton.h"
+#include "ui/windows/WindowBase.h"
 
 namespace Code {
 

@@ -59,9 +59,13 @@ Window* UIFactory::CreateWindow(WindowId id) {
     return config ? _assets.Instantiate(config->Template, *_rSideWindowsUIRoot).Get<Window>() : nullptr;
 }
 
-InventoryWindow* UIFactory::CreateInventoryWindow() { return CreateWindow<InventoryWindow>(WindowId::Inventory); }
+InventoryWindow* UIFactory::CreateInventoryWindow() {
+    return CreateWindow<InventoryWindow>(WindowId::Inventory);
+}
 
-QuestsWindow* UIFactory::CreateQuestsWindow() { return CreateWindow<QuestsWindow>(WindowId::Quests); }
+QuestsWindow* UIFactory::CreateQuestsWindow() {
+    return CreateWindow<QuestsWindow>(WindowId::Quests);
+}
 
 std::vector<engine::Ref<QuestInfoUI>> UIFactory::CreateQuestsInfoItems(engine::Object& parent) {
     std::vector<engine::Ref<QuestInfoUI>> rows;

@@ -6,14 +6,14 @@
 #include "world/buildings/FacingArrows.h"
 #include "world/buildings/Interior.h"
 #include "world/moving/HookPreview.h"
-#include "world/removing/ObjectSelectionSkin.h"
-#include "world/tutorial/ClickTutorial.h"
-#include "world/property/ResidentialPlot.h"
-#include "world/rewards/FlyingRewardEffect.h"
-#include "world/rewards/RewardEffectService.h"
-#include "world/portals/MapPortalOfferSpot.h"
 #include "world/portals/AirVehiclesPortalOffer.h"
 #include "world/portals/BricksPile.h"
+#include "world/portals/MapPortalOfferSpot.h"
+#include "world/property/ResidentialPlot.h"
+#include "world/removing/ObjectSelectionSkin.h"
+#include "world/rewards/FlyingRewardEffect.h"
+#include "world/rewards/RewardEffectService.h"
+#include "world/tutorial/ClickTutorial.h"
 
 namespace Code {
 

@@ -1,3 +1,4 @@
+#include "ui/inventory/InventoryWindow.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Rect.h"
 #include "frame/saves/SavePersistentObjectsService.h"
@@ -7,7 +8,6 @@
 #include "player/weapons/UnitWeaponsService.h"
 #include "player/weapons/WeaponModeService.h"
 #include "ui/inventory/InventoryItemUI.h"
-#include "ui/inventory/InventoryWindow.h"
 #include "world/SandboxTest.h"
 
 namespace {

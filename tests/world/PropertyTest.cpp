@@ -50,7 +50,9 @@ protected:
         Player().Tap(*Part(plot, "Buy"));
     }
 
-    static engine::Object* Part(const ResidentialPlot& plot, std::string_view name) { return plot.GetObject().Find(name); }
+    static engine::Object* Part(const ResidentialPlot& plot, std::string_view name) {
+        return plot.GetObject().Find(name);
+    }
 
     std::optional<Logic::PlayerPropertyService> _service;
     std::vector<ResidentialPlot*> _plots;
@@ -80,7 +82,9 @@ TEST_F(Property, OnlyOnePlotCanBeTakenAndEachRefusalWarnsForFourSeconds) {
 }
 
 TEST_F(Property, TheWindowIsBlockedWithoutAPlotAndThenReplacesTheHouse) {
-    auto& window = GetScene().Instantiate("UI/Building/BuildingWindow", &Get<UI::LSideWindowsUIRoot>().GetObject()).Require<UI::BuildingWindow>();
+    auto& window = GetScene()
+                       .Instantiate("UI/Building/BuildingWindow", &Get<UI::LSideWindowsUIRoot>().GetObject())
+                       .Require<UI::BuildingWindow>();
     const std::vector<engine::Ref<UI::WindowBase>> windows{window};
     UI::SideWindowService sideWindows(windows);
     window.Construct(Get<Services::IStaticDataService>(), *_service, sideWindows);

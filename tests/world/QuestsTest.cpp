@@ -25,7 +25,8 @@ protected:
     }
 
     void RestartWith(Data::CommonQuestData stored) {
-        Get<Services::IPersistentDataService>().SaveData(Services::PersistentDataPath::QuestsProgressDataPath, Data::QuestsProgressData{{stored}});
+        Get<Services::IPersistentDataService>().SaveData(Services::PersistentDataPath::QuestsProgressDataPath,
+                                                         Data::QuestsProgressData{{stored}});
         Restart();
         TakeEvents();
     }
@@ -38,7 +39,8 @@ TEST_F(Quests, WildStoredProgressIsBroughtIntoRange) {
         int expectedLevel;
         float expectedCount;
     };
-    for (const auto& [level, count, expectedLevel, expectedCount] : {Case{-4, -7, 1, 0}, Case{99, 2.9f, 5, 2}, Case{0, 1e30f, 1, 0x1p31f}}) {
+    for (const auto& [level, count, expectedLevel, expectedCount] :
+         {Case{-4, -7, 1, 0}, Case{99, 2.9f, 5, 2}, Case{0, 1e30f, 1, 0x1p31f}}) {
         RestartWith({QuestId::SaveGame, level, count});
         EXPECT_EQ(Entry(QuestId::SaveGame).QuestLevel, expectedLevel);
         EXPECT_EQ(Entry(QuestId::SaveGame).CurrentCount, expectedCount);
@@ -50,7 +52,8 @@ TEST_F(Quests, WildStoredProgressIsBroughtIntoRange) {
 
 TEST_F(Quests, ARequirementBelowOneIsAContentError) {
     engine::Content& content = GetEngine().GetContent();
-    content.Define("Bad", "data", R"({"CommonQuestsData": [{"Id": "SaveGame", "QuestChains": [{"Requirement": 0.5}]}]})");
+    content.Define("Bad", "data",
+                   R"({"CommonQuestsData": [{"Id": "SaveGame", "QuestChains": [{"Requirement": 0.5}]}]})");
     EXPECT_THROW(content.Load<StaticData::QuestsStaticData>("Bad"), engine::ContentError);
 }
 
@@ -62,7 +65,8 @@ TEST_F(Quests, NewValuesAreRememberedWhileALevelWaitsAndCountAfterTheClaim) {
 
     Service().GetReward(QuestId::UseWeapons);
     EXPECT_EQ(Entry(QuestId::UseWeapons).CurrentCount, 3);
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(QuestCompleted {"UseWeapons":"1"})", R"(QuestRewardClaimed {"UseWeapons":"1"})"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(QuestCompleted {"UseWeapons":"1"})", R"(QuestRewardClaimed {"UseWeapons":"1"})"));
 
     Restart();
     Logic::BaseWeapon::OnShot.Raise(WeaponType::Marker);

@@ -14,7 +14,8 @@ namespace Code::Logic {
 void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
                                  UI::GameWindowsCanvas& gameWindowsCanvas,
                                  IHelicopterInteractionService& helicopterInteractionService,
-                                 IAirplaneInteractionService& airplaneInteractionService, UI::WeaponButtonsBottomUI& weaponButtonsBottomUI) {
+                                 IAirplaneInteractionService& airplaneInteractionService,
+                                 UI::WeaponButtonsBottomUI& weaponButtonsBottomUI) {
     _interactionServices = {{AutoInteractableType::Car, &carInteractionService},
                             {AutoInteractableType::Helicopter, &helicopterInteractionService},
                             {AutoInteractableType::Airplane, &airplaneInteractionService}};

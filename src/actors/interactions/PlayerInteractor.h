@@ -27,7 +27,8 @@ public:
     void Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
                    UI::GameWindowsCanvas& gameWindowsCanvas,
                    IHelicopterInteractionService& helicopterInteractionService,
-                   IAirplaneInteractionService& airplaneInteractionService, UI::WeaponButtonsBottomUI& weaponButtonsBottomUI);
+                   IAirplaneInteractionService& airplaneInteractionService,
+                   UI::WeaponButtonsBottomUI& weaponButtonsBottomUI);
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;

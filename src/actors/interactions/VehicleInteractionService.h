@@ -35,7 +35,8 @@ class ICarInteractionService : public virtual IVehicleInteractionService {};
 class IHelicopterInteractionService : public virtual IVehicleInteractionService {};
 class IAirplaneInteractionService : public virtual IVehicleInteractionService {};
 
-/// The body of the three services. A ride ends with the exit button, a revive, the map's cleanup or the vehicle's removal.
+/// The body of the three services. A ride ends with the exit button, a revive, the map's cleanup or the vehicle's
+/// removal.
 class VehicleInteractionService : public virtual IVehicleInteractionService,
                                   public ITickable,
                                   public Services::ICleanable {

@@ -28,7 +28,8 @@ public:
 /// Takes the templates from the static data.
 class BuildingsFactory final : public IBuildingsFactory {
 public:
-    BuildingsFactory(IAssetProvider& assets, Services::IStaticDataService& staticDataService) : _assets(assets), _staticDataService(staticDataService) {}
+    BuildingsFactory(IAssetProvider& assets, Services::IStaticDataService& staticDataService)
+        : _assets(assets), _staticDataService(staticDataService) {}
 
     engine::Object* CreateBuilding(std::string_view id, engine::Vec3 at, engine::Quat rotation) override;
 

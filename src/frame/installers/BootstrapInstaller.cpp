@@ -9,6 +9,7 @@
 #include "frame/ads/PlaygapAdsService.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/factories/AssetProvider.h"
+#include "frame/factories/BuildingsFactory.h"
 #include "frame/factories/FXFactory.h"
 #include "frame/factories/GameFactory.h"
 #include "frame/factories/InventoryObjectsFactory.h"
@@ -21,6 +22,7 @@
 #include "frame/startup/SceneLoader.h"
 #include "frame/states/GameStateMachine.h"
 #include "player/character/PlayerDeathService.h"
+#include "player/offers/WeaponsDataService.h"
 #include "player/weapons/WeaponModeService.h"
 #include "sdk/AnalyticsSdk.h"
 #include "sdk/AttributionSdk.h"
@@ -38,19 +40,17 @@
 #include "ui/inventory/InventoryWindow.h"
 #include "ui/popups/AdTimerPopup.h"
 #include "ui/popups/FailedAdUI.h"
-#include "ui/windows/SideWindowService.h"
-#include "world/maps/MapCleanupService.h"
-#include "world/money/ConsumablesService.h"
-#include "world/spawning/InventorySpawningService.h"
-#include "frame/factories/BuildingsFactory.h"
 #include "ui/quests/QuestsWindow.h"
-#include "world/property/PlayerPropertyData.h"
-#include "world/quests/QuestsService.h"
-#include "world/rewards/RewardEffectService.h"
-#include "player/offers/WeaponsDataService.h"
 #include "ui/weapons/GravityGunUI.h"
 #include "ui/weapons/WeaponButtonsBottomUI.h"
 #include "ui/weapons/WeaponUI.h"
+#include "ui/windows/SideWindowService.h"
+#include "world/maps/MapCleanupService.h"
+#include "world/money/ConsumablesService.h"
+#include "world/property/PlayerPropertyData.h"
+#include "world/quests/QuestsService.h"
+#include "world/rewards/RewardEffectService.h"
+#include "world/spawning/InventorySpawningService.h"
 
 namespace Code::Infrastructure {
 
@@ -135,7 +135,9 @@ void BootstrapInstaller::BindProgress() {
     Bind<IIndicatorsService>(Make<IndicatorsService>(Get<IPersistentDataService>()));
     Bind<OverlayEffectsCanvas>(Instantiate<OverlayEffectsCanvas>(_overlayEffectsCanvasPrefab)).Hide();
     Bind<IConsumablesService>(Make<ConsumablesService>(Get<IPersistentDataService>()));
-    Bind<IQuestsService>(Make<QuestsService>(Get<IPersistentDataService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IConsumablesService>(), Get<IAnalyticsService>()));
+    Bind<IQuestsService>(Make<QuestsService>(Get<IPersistentDataService>(),
+                                             Get<IStaticDataService>().QuestsStaticData(), Get<IConsumablesService>(),
+                                             Get<IAnalyticsService>()));
 }
 
 void BootstrapInstaller::BindAssets() {
@@ -202,7 +204,9 @@ void BootstrapInstaller::BindSandbox() {
         GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(), Get<IGameFactory>()));
     Bind<ISavePersistentObjectsService>(
         Make<SavePersistentObjectsService>(GetEngine(), Get<IPersistentDataService>(), spawning, Get<IGameFactory>()));
-    Bind<IWeaponsDataService>(Make<WeaponsDataService>(GetEngine().GetScene(), Get<IStaticDataService>(), Get<IPersistentDataService>(), Get<ISavePersistentObjectsService>()));
+    Bind<IWeaponsDataService>(Make<WeaponsDataService>(GetEngine().GetScene(), Get<IStaticDataService>(),
+                                                       Get<IPersistentDataService>(),
+                                                       Get<ISavePersistentObjectsService>()));
 }
 
 void BootstrapInstaller::BindSideWindows() {
@@ -248,14 +252,17 @@ void BootstrapInstaller::BindInventoryWindow() {
 
 void BootstrapInstaller::BindQuestsWindow() {
     QuestsWindow& window = *engine::Ref(Get<IUIFactory>().CreateQuestsWindow());
-    window.Construct(Get<IQuestsService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IUIFactory>(), Get<ISideWindowService>(), Get<IAnalyticsService>(), Get<IRewardEffectsService>());
+    window.Construct(Get<IQuestsService>(), Get<IStaticDataService>().QuestsStaticData(), Get<IUIFactory>(),
+                     Get<ISideWindowService>(), Get<IAnalyticsService>(), Get<IRewardEffectsService>());
     _rSideWindows.emplace_back(Bind<QuestsWindow>(window));
 }
 
 void BootstrapInstaller::BindWeaponButtons() {
     engine::Object* canvas = &Get<PlayerControlCanvas>().GetObject();
     auto& gravityGun = Bind<IGravityGunUI>(Instantiate<GravityGunUI>(_gravityGunUIPrefab, canvas));
-    gravityGun.Construct(Get<ISideWindowService>(), Get<IInventory>(), Get<ICrosshair>(), Get<IGameFactory>(), Get<IBakingNavMeshService>(), Get<ICoroutineRunner>(), Get<IWeaponModeService>(), Get<IPlayerDeathService>());
+    gravityGun.Construct(Get<ISideWindowService>(), Get<IInventory>(), Get<ICrosshair>(), Get<IGameFactory>(),
+                         Get<IBakingNavMeshService>(), Get<ICoroutineRunner>(), Get<IWeaponModeService>(),
+                         Get<IPlayerDeathService>());
     Get<IMapCleanupService>().AddCleanable(gravityGun);
 
     auto& weapon = Bind<IWeaponUI>(Instantiate<WeaponUI>(_weaponUIPrefab, canvas));
@@ -263,7 +270,8 @@ void BootstrapInstaller::BindWeaponButtons() {
     Get<IMapCleanupService>().AddCleanable(weapon);
 
     auto& bar = Bind<WeaponButtonsBottomUI>(Instantiate<WeaponButtonsBottomUI>(_weaponButtonsBottomUIPrefab, canvas));
-    bar.Construct(weapon, gravityGun, Get<InventoryWindow>(), Get<IAdsService>(), Get<IWeaponsDataService>(), Get<IAnalyticsService>());
+    bar.Construct(weapon, gravityGun, Get<InventoryWindow>(), Get<IAdsService>(), Get<IWeaponsDataService>(),
+                  Get<IAnalyticsService>());
     Get<IMapCleanupService>().AddCleanable(bar);
 }
 

@@ -1,8 +1,8 @@
 #include "frame/installers/MapSceneInstaller.h"
 
+#include "actors/interactions/VehicleInteractionService.h"
 #include "actors/navigation/BakingNavMeshService.h"
 #include "engine/navigation/NavSurface.h"
-#include "actors/interactions/VehicleInteractionService.h"
 #include "engine/scene/Fields.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/factories/GameFactory.h"
@@ -20,10 +20,10 @@
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/inventory/IInventory.h"
-#include "world/spawning/InventorySpawningService.h"
 #include "ui/weapons/GravityGunUI.h"
 #include "ui/weapons/WeaponButtonsBottomUI.h"
 #include "ui/weapons/WeaponUI.h"
+#include "world/spawning/InventorySpawningService.h"
 
 namespace Code::Infrastructure {
 

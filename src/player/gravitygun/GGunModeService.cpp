@@ -9,8 +9,8 @@
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerComponents.h"
 #include "player/gravitygun/Underground.h"
-#include "world/buildings/Building.h"
 #include "player/weapons/CrosshairCast.h"
+#include "world/buildings/Building.h"
 
 namespace Code::Logic {
 

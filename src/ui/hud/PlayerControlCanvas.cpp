@@ -1,8 +1,8 @@
 #include "ui/hud/PlayerControlCanvas.h"
 
-#include "ui/vehicles/VehiclePanel.h"
 #include "engine/scene/Fields.h"
 #include "ui/hud/JumpButton.h"
+#include "ui/vehicles/VehiclePanel.h"
 
 namespace Code::UI {
 

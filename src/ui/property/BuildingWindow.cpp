@@ -28,8 +28,9 @@ void BuildingItemUI::ShowSelected(bool selected) {
         mark->SetActive(selected);
 }
 
-void BuildingWindow::Construct(Services::IStaticDataService& staticDataService, Logic::IPlayerPropertyService& playerPropertyService,
-                   ISideWindowService& windowService) {
+void BuildingWindow::Construct(Services::IStaticDataService& staticDataService,
+                               Logic::IPlayerPropertyService& playerPropertyService,
+                               ISideWindowService& windowService) {
     _staticDataService = &staticDataService;
     _playerPropertyService = &playerPropertyService;
     _windowService = &windowService;
@@ -69,7 +70,8 @@ void BuildingWindow::InitializeTiles() {
         _items[index]->SetId(buildings[index].ID);
         auto* button = _items[index]->GetObject().Get<engine::Button>();
         if (!button) {
-            Helpers::LoggerHelper::LogError("BuildingWindow", fmt::format(" BuildingItem({}): Button component not found", index));
+            Helpers::LoggerHelper::LogError("BuildingWindow",
+                                            fmt::format(" BuildingItem({}): Button component not found", index));
             continue;
         }
         Keep(button->OnClick.Subscribe([this, id = buildings[index].ID] {
@@ -79,7 +81,9 @@ void BuildingWindow::InitializeTiles() {
     }
 }
 
-void BuildingWindow::UpdateBlockedPanel() { _blockedPanel->SetActive(!_playerPropertyService->PlayerPropertyData().HasPlot); }
+void BuildingWindow::UpdateBlockedPanel() {
+    _blockedPanel->SetActive(!_playerPropertyService->PlayerPropertyData().HasPlot);
+}
 
 void BuildingWindow::BuildButtonClick() {
     _applyCancelPanel->SetActive(false);

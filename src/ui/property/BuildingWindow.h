@@ -43,8 +43,8 @@ class BuildingWindow final : public WindowBase {
 public:
     BuildingWindow() : WindowBase(WindowId::Building) {}
 
-    void Construct(Services::IStaticDataService& staticDataService, Logic::IPlayerPropertyService& playerPropertyService,
-                   ISideWindowService& windowService);
+    void Construct(Services::IStaticDataService& staticDataService,
+                   Logic::IPlayerPropertyService& playerPropertyService, ISideWindowService& windowService);
 
     bool IsOpened() const override { return _isOpened; }
     /// Tile i stands for building i of the buildings data.

@@ -9,7 +9,8 @@
 
 namespace Code::UI {
 
-void PlotInfoUI::Construct(Data::PlayerPropertyData& playerPropertyData, Logic::IPlayerPropertyService* playerPropertyService) {
+void PlotInfoUI::Construct(Data::PlayerPropertyData& playerPropertyData,
+                           Logic::IPlayerPropertyService* playerPropertyService) {
     _playerPropertyData = &playerPropertyData;
     _playerPropertyService = playerPropertyService;
 }
@@ -23,7 +24,9 @@ void PlotInfoUI::Describe(engine::Fields& fields) {
     fields.Required("_houseIcon", _houseIcon);
 }
 
-void PlotInfoUI::Inject(engine::Container& container) { container.Call(*this, &PlotInfoUI::Construct); }
+void PlotInfoUI::Inject(engine::Container& container) {
+    container.Call(*this, &PlotInfoUI::Construct);
+}
 
 void PlotInfoUI::OnEnable() {
     KeepWhileEnabled(_residentialPlot->ChangedOwner.Subscribe([this] { UpdateOwner(); }));
@@ -51,7 +54,9 @@ void PlotInfoUI::UpdateOwner() {
     _ownerName->SetText(vacant ? "Vacant" : _residentialPlot->OwnerName());
 }
 
-bool PlotInfoUI::IsPlayersPlot() const { return _playerPropertyData->HasPlot && _playerPropertyData->PlotID == _residentialPlot->PlotID(); }
+bool PlotInfoUI::IsPlayersPlot() const {
+    return _playerPropertyData->HasPlot && _playerPropertyData->PlotID == _residentialPlot->PlotID();
+}
 
 void PlotInfoUI::OnBuyButtonClick() {
     if (IsPlayersPlot())

@@ -18,7 +18,9 @@ void QuestInfoUI::Initialize(Logic::QuestId id, engine::Asset<engine::Sprite> ic
     _id = id;
 }
 
-void QuestInfoUI::InitializeRewardButton(std::function<void()> callback) { Keep(_rewardButton->OnClick.Subscribe(std::move(callback))); }
+void QuestInfoUI::InitializeRewardButton(std::function<void()> callback) {
+    Keep(_rewardButton->OnClick.Subscribe(std::move(callback)));
+}
 
 void QuestInfoUI::UpdateProgress(float currentValue, float requirment, float reward, bool obtainedReward, int level) {
     const bool done = currentValue >= requirment;

@@ -12,8 +12,10 @@
 
 namespace Code::UI {
 
-void QuestsWindow::Construct(Services::IQuestsService& questsService, const StaticData::QuestsStaticData& definitions, IUIFactory& uiFactory,
-                   ISideWindowService& windowService, Services::IAnalyticsService& analyticsService, IRewardEffectsService& rewardEffectsService) {
+void QuestsWindow::Construct(Services::IQuestsService& questsService, const StaticData::QuestsStaticData& definitions,
+                             IUIFactory& uiFactory, ISideWindowService& windowService,
+                             Services::IAnalyticsService& analyticsService,
+                             IRewardEffectsService& rewardEffectsService) {
     _questsService = &questsService;
     _definitions = &definitions;
     _analyticsService = &analyticsService;
@@ -53,9 +55,11 @@ void QuestsWindow::Describe(engine::Fields& fields) {
 }
 
 void QuestsWindow::UpdateQuestProgressUI(QuestInfoUI& row) const {
-    const auto& entry = *std::ranges::find(_questsService->QuestsProgressData().CommonQuestsData, row.Id(), &Data::CommonQuestData::Id);
+    const auto& entry =
+        *std::ranges::find(_questsService->QuestsProgressData().CommonQuestsData, row.Id(), &Data::CommonQuestData::Id);
     const auto& level = _definitions->GetCommonQuestData(row.Id())->QuestChains.at(entry.QuestLevel - 1);
-    row.UpdateProgress(entry.CurrentCount, level.Requirement, level.MoneyReward, entry.ObtainedReward, entry.QuestLevel);
+    row.UpdateProgress(entry.CurrentCount, level.Requirement, level.MoneyReward, entry.ObtainedReward,
+                       entry.QuestLevel);
 }
 
 } // namespace Code::UI

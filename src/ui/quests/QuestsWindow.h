@@ -30,8 +30,9 @@ public:
 
     QuestsWindow() : WindowBase(WindowId::Quests) {}
 
-    void Construct(Services::IQuestsService& questsService, const StaticData::QuestsStaticData& definitions, IUIFactory& uiFactory,
-                   ISideWindowService& windowService, Services::IAnalyticsService& analyticsService, IRewardEffectsService& rewardEffectsService);
+    void Construct(Services::IQuestsService& questsService, const StaticData::QuestsStaticData& definitions,
+                   IUIFactory& uiFactory, ISideWindowService& windowService,
+                   Services::IAnalyticsService& analyticsService, IRewardEffectsService& rewardEffectsService);
 
     bool IsOpened() const override { return _isOpened; }
     void OnOpened() override;

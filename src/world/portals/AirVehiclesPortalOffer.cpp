@@ -13,7 +13,9 @@ namespace {
 enum Axis { X, Y, Z };
 
 void Bob(engine::Object& object, float height, float seconds) {
-    tween::LocalMoveAxis(object, Y, height, seconds).SetEase(Ease::InOutSine).SetLoops(engine::Tween::Forever, engine::LoopType::Yoyo);
+    tween::LocalMoveAxis(object, Y, height, seconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(engine::Tween::Forever, engine::LoopType::Yoyo);
 }
 
 } // namespace
@@ -62,7 +64,9 @@ engine::Routine AirVehiclesPortalOffer::BankAirplane() {
     constexpr float MoveSeconds = 1.3f, DipSeconds = MoveSeconds / 2, RestSeconds = 1;
     for (float side = 1;; side = -side) {
         tween::LocalMoveAxis(*_planeVertMove, Y, -_vertOffsetPlane, DipSeconds).SetEase(Ease::InOutSine);
-        tween::LocalMoveAxis(*_planeVertMove, Y, _vertOffsetPlane, DipSeconds).SetEase(Ease::InOutSine).SetDelay(DipSeconds);
+        tween::LocalMoveAxis(*_planeVertMove, Y, _vertOffsetPlane, DipSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetDelay(DipSeconds);
         tween::LocalMoveAxis(*_planeHorizMove, X, side * _horizOffsetPlane, MoveSeconds).SetEase(Ease::InOutSine);
         tween::LocalRotate(*_planeRotation, {0, 0, side * _rotationPlane}, MoveSeconds).SetEase(Ease::InOutSine);
         co_await engine::Seconds(MoveSeconds + RestSeconds);

@@ -16,10 +16,13 @@
 
 namespace Code::Logic {
 
-void MapPortalOfferSpot::Construct(Services::IAdsService& adsService, Services::IAnalyticsService& analyticsService, UI::GameWindowsCanvas& gameWindowsCanvas,
-                   Infrastructure::GameStateMachine& gameStateMachine, Services::IPersistentDataService& persistentDataService,
-                   Services::IStaticDataService& staticDataService, Services::IMapCleanupService& mapCleanupService,
-                   UI::ISideWindowService& sideWindowService) {
+void MapPortalOfferSpot::Construct(Services::IAdsService& adsService, Services::IAnalyticsService& analyticsService,
+                                   UI::GameWindowsCanvas& gameWindowsCanvas,
+                                   Infrastructure::GameStateMachine& gameStateMachine,
+                                   Services::IPersistentDataService& persistentDataService,
+                                   Services::IStaticDataService& staticDataService,
+                                   Services::IMapCleanupService& mapCleanupService,
+                                   UI::ISideWindowService& sideWindowService) {
     _adsService = &adsService;
     _analyticsService = &analyticsService;
     _gameWindowsCanvas = gameWindowsCanvas;
@@ -36,14 +39,17 @@ void MapPortalOfferSpot::Describe(engine::Fields& fields) {
     fields.Required("_mapType", _mapType);
 }
 
-void MapPortalOfferSpot::Inject(engine::Container& container) { container.Call(*this, &MapPortalOfferSpot::Construct); }
+void MapPortalOfferSpot::Inject(engine::Container& container) {
+    container.Call(*this, &MapPortalOfferSpot::Construct);
+}
 
 void MapPortalOfferSpot::OnTriggerEnter(engine::Collider& other) {
     if (!_offerEnabled || !other.GetObject().Get<Gunwright::PlayerCharacter>())
         return;
     const std::string mapName(engine::EnumName(_mapType));
     if (_adsService->IsRewardedAdReady())
-        _adsService->ShowRewardedAd(*this, [this] { GetReward(); }, "Map_PortalOffer_" + mapName);
+        _adsService->ShowRewardedAd(
+            *this, [this] { GetReward(); }, "Map_PortalOffer_" + mapName);
     else
         _gameWindowsCanvas->GetFailedAdUI().Show();
     _analyticsService->SendEvent("Entered_Map_PortalOffer", mapName, "");
@@ -55,7 +61,8 @@ void MapPortalOfferSpot::GetReward() {
     _sideWindowService->CloseCurrentWindow();
     _mapCleanupService->Cleanup();
     _persistentDataService->SetLoadedData(false);
-    _gameStateMachine->Enter<Infrastructure::LoadSceneState, std::string>(_staticDataService->MapsStaticData().GetMapData(_mapType)->SceneName);
+    _gameStateMachine->Enter<Infrastructure::LoadSceneState, std::string>(
+        _staticDataService->MapsStaticData().GetMapData(_mapType)->SceneName);
 }
 
 } // namespace Code::Logic

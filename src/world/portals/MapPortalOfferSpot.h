@@ -26,8 +26,9 @@ namespace Code::Logic {
 /// A zone that offers whoever walks into it a fresh start on another map, for an ad.
 class MapPortalOfferSpot : public engine::Component, public engine::TriggerListener {
 public:
-    void Construct(Services::IAdsService& adsService, Services::IAnalyticsService& analyticsService, UI::GameWindowsCanvas& gameWindowsCanvas,
-                   Infrastructure::GameStateMachine& gameStateMachine, Services::IPersistentDataService& persistentDataService,
+    void Construct(Services::IAdsService& adsService, Services::IAnalyticsService& analyticsService,
+                   UI::GameWindowsCanvas& gameWindowsCanvas, Infrastructure::GameStateMachine& gameStateMachine,
+                   Services::IPersistentDataService& persistentDataService,
                    Services::IStaticDataService& staticDataService, Services::IMapCleanupService& mapCleanupService,
                    UI::ISideWindowService& sideWindowService);
 

@@ -9,8 +9,9 @@
 
 namespace Code::Logic {
 
-PlayerPropertyService::PlayerPropertyService(Data::PlayerPropertyData& playerPropertyData, Infrastructure::IBuildingsFactory& buildingsFactory,
-                          IBakingNavMeshService& bakingNavMeshService)
+PlayerPropertyService::PlayerPropertyService(Data::PlayerPropertyData& playerPropertyData,
+                                             Infrastructure::IBuildingsFactory& buildingsFactory,
+                                             IBakingNavMeshService& bakingNavMeshService)
     : _data(playerPropertyData), _buildingsFactory(buildingsFactory), _bakingNavMeshService(bakingNavMeshService) {}
 
 void PlayerPropertyService::OnResidentialPlotOwned(ResidentialPlot& residentialPlot) {
@@ -41,7 +42,8 @@ void PlayerPropertyService::BuildHouse(std::string id) {
 }
 
 void PlayerPropertyService::InitializeOwnedProperty(const std::vector<ResidentialPlot*>& allResidentialPlots) {
-    if (const auto plot = std::ranges::find(allResidentialPlots, _data.PlotID, &ResidentialPlot::PlotID); _data.HasPlot && plot != allResidentialPlots.end())
+    if (const auto plot = std::ranges::find(allResidentialPlots, _data.PlotID, &ResidentialPlot::PlotID);
+        _data.HasPlot && plot != allResidentialPlots.end())
         _residentialPlotOwned = *plot;
     if (!_residentialPlotOwned)
         return;
@@ -68,7 +70,8 @@ void PlayerPropertyService::RemoveHouse() {
 void PlayerPropertyService::ClearPlotArea() const {
     const engine::Object& area = _residentialPlotOwned->ObjectsDetector();
     const auto colliders = area.GetEngine().Get<engine::Physics>().OverlapBox(
-        area.Position(), area.LocalScale() / 2.0f, _residentialPlotOwned->GetObject().Rotation(), engine::LayerMask::All());
+        area.Position(), area.LocalScale() / 2.0f, _residentialPlotOwned->GetObject().Rotation(),
+        engine::LayerMask::All());
     for (const engine::Collider* collider : colliders)
         if (auto* placed = collider->GetObject().Get<IPlaceableObject>())
             placed->Remove();

@@ -33,7 +33,8 @@ public:
 /// Builds and pulls down the house, and keeps the record up with it.
 class PlayerPropertyService final : public IPlayerPropertyService {
 public:
-    PlayerPropertyService(Data::PlayerPropertyData& playerPropertyData, Infrastructure::IBuildingsFactory& buildingsFactory,
+    PlayerPropertyService(Data::PlayerPropertyData& playerPropertyData,
+                          Infrastructure::IBuildingsFactory& buildingsFactory,
                           IBakingNavMeshService& bakingNavMeshService);
 
     const Data::PlayerPropertyData& PlayerPropertyData() const override { return _data; }

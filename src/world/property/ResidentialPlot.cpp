@@ -4,7 +4,9 @@
 
 namespace Code::Logic {
 
-void PlotSpawnPoint::Describe(engine::Fields& fields) { fields("Id", Id); }
+void PlotSpawnPoint::Describe(engine::Fields& fields) {
+    fields("Id", Id);
+}
 
 void ResidentialPlot::Initialize(std::string plotID) {
     _plotID = std::move(plotID);
@@ -18,7 +20,8 @@ void ResidentialPlot::Initialize(std::string plotID, std::string ownerID, std::s
     _isInitialized = true;
 }
 
-void ResidentialPlot::Initialize(std::string plotID, std::string ownerID, std::string ownerName, engine::Object& building) {
+void ResidentialPlot::Initialize(std::string plotID, std::string ownerID, std::string ownerName,
+                                 engine::Object& building) {
     Initialize(std::move(plotID), std::move(ownerID), std::move(ownerName));
     AddBuilding(building);
     Initialized.Raise();
@@ -41,8 +44,12 @@ void ResidentialPlot::RemoveOwner() {
     _ownerName.clear();
 }
 
-void ResidentialPlot::AddBuilding(engine::Object& building) { _building = building; }
+void ResidentialPlot::AddBuilding(engine::Object& building) {
+    _building = building;
+}
 
-void ResidentialPlot::Describe(engine::Fields& fields) { fields.Required("_objectsDetector", _objectsDetector); }
+void ResidentialPlot::Describe(engine::Fields& fields) {
+    fields.Required("_objectsDetector", _objectsDetector);
+}
 
 } // namespace Code::Logic

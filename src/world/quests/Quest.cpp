@@ -13,11 +13,17 @@ Quest::Quest(const QuestSetup& setup)
     Entry().CurrentCount = static_cast<float>(_currentCount);
 }
 
-int Quest::QuestLevel() const { return Entry().QuestLevel; }
+int Quest::QuestLevel() const {
+    return Entry().QuestLevel;
+}
 
-bool Quest::ObtainedReward() const { return Entry().ObtainedReward; }
+bool Quest::ObtainedReward() const {
+    return Entry().ObtainedReward;
+}
 
-float Quest::GetProgress() const { return std::min(1.0f, static_cast<float>(_currentCount) / static_cast<float>(_setup.requirement)); }
+float Quest::GetProgress() const {
+    return std::min(1.0f, static_cast<float>(_currentCount) / static_cast<float>(_setup.requirement));
+}
 
 void Quest::ResetQuest(int questLevel, int requirement) {
     Entry().QuestLevel = questLevel;
@@ -38,7 +44,9 @@ void Quest::SetProgress(int count) {
     ProgressChanged.Raise(GetQuestId());
 }
 
-Data::CommonQuestData& Quest::Entry() const { return *_setup.progressData.TryGetCommonQuestData(_setup.questId); }
+Data::CommonQuestData& Quest::Entry() const {
+    return *_setup.progressData.TryGetCommonQuestData(_setup.questId);
+}
 
 void Quest::FinishQuest() {
     _isCompleted = true;
@@ -54,6 +62,7 @@ void Quest::SaveProgressData() {
 int WholeCount(float value) {
     // Leaves room for the one more that `AddProgress` asks for.
     constexpr int LargestCount = std::numeric_limits<int>::max() - 1;
-    return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, 0, LargestCount)) : 0; }
+    return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, 0, LargestCount)) : 0;
+}
 
 } // namespace Code::Logic

@@ -38,10 +38,11 @@ private:
 class InventorySpawnQuest final : public Quest {
 public:
     InventorySpawnQuest(const QuestSetup& setup, InventoryObjectType counted) : Quest(setup) {
-        Track(UI::InventoryWindow::SpawnedObject.Subscribe([this, counted](InventoryObjectType type, const std::string&) {
-            if (type == counted)
-                AddProgress();
-        }));
+        Track(
+            UI::InventoryWindow::SpawnedObject.Subscribe([this, counted](InventoryObjectType type, const std::string&) {
+                if (type == counted)
+                    AddProgress();
+            }));
     }
 };
 
@@ -68,7 +69,8 @@ public:
 /// Counts the different vehicles that are entered.
 class UseVehiclesQuest final : public DistinctValuesQuest<VehicleIdType> {
 public:
-    explicit UseVehiclesQuest(const QuestSetup& setup) : DistinctValuesQuest(setup, setup.progressData.UsedVehiclesTypes) {
+    explicit UseVehiclesQuest(const QuestSetup& setup)
+        : DistinctValuesQuest(setup, setup.progressData.UsedVehiclesTypes) {
         Track(PlayerInteractor::InteractedWithVehicle.Subscribe([this](VehicleIdType type) { Note(type); }));
     }
 };
@@ -77,7 +79,8 @@ public:
 class KillCharactersQuest final : public Quest {
 public:
     explicit KillCharactersQuest(const QuestSetup& setup) : Quest(setup) {
-        for (auto* killed : {&WeaponModeService::KilledCharacter, &VehicleCollisionDetector::KilledCharacter, &AreaDamageService::KilledCharacter})
+        for (auto* killed : {&WeaponModeService::KilledCharacter, &VehicleCollisionDetector::KilledCharacter,
+                             &AreaDamageService::KilledCharacter})
             Track(killed->Subscribe([this] { AddProgress(); }));
     }
 };

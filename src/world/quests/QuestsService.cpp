@@ -12,14 +12,15 @@ namespace Code::Services {
 
 using Logic::QuestId;
 
-QuestsService::QuestsService(IPersistentDataService& persistentDataService, const StaticData::QuestsStaticData& definitions,
-                             IConsumablesService& consumablesService, IAnalyticsService& analyticsService)
+QuestsService::QuestsService(IPersistentDataService& persistentDataService,
+                             const StaticData::QuestsStaticData& definitions, IConsumablesService& consumablesService,
+                             IAnalyticsService& analyticsService)
     : _persistentDataService(persistentDataService), _definitions(definitions), _consumablesService(consumablesService),
       _analyticsService(analyticsService) {
     LoadProgress();
     using enum QuestId;
-    for (const QuestId questId : {SpawnCharacters, KillCharacters, UseWeapons, UseVehicles, DestroyVehicles, SpawnBuildings,
-                                  SpawnInterior, SpawnEnemies, ReachHeight, SaveGame})
+    for (const QuestId questId : {SpawnCharacters, KillCharacters, UseWeapons, UseVehicles, DestroyVehicles,
+                                  SpawnBuildings, SpawnInterior, SpawnEnemies, ReachHeight, SaveGame})
         StartQuest(questId);
 }
 
@@ -41,7 +42,8 @@ void QuestsService::GetReward(QuestId questId) {
 }
 
 void QuestsService::CheckNotObtainedRewards(bool getReward) {
-    if (std::ranges::any_of(_activeQuests, [](const auto& quest) { return quest->IsCompleted() && !quest->ObtainedReward(); }))
+    if (std::ranges::any_of(_activeQuests,
+                            [](const auto& quest) { return quest->IsCompleted() && !quest->ObtainedReward(); }))
         OnIndicatorShowEvent.Raise();
     else if (getReward)
         OnIndicatorHideEvent.Raise();
@@ -63,13 +65,16 @@ void QuestsService::StartQuest(QuestId questId) {
     level = std::clamp(level, 1, static_cast<int>(definition->QuestChains.size()));
     const int requirement = Logic::WholeCount(definition->QuestChains[level - 1].Requirement);
 
-    const auto& quest = _activeQuests.emplace_back(Logic::CreateQuest({_persistentDataService, _analyticsService, _progress, questId, requirement}));
+    const auto& quest = _activeQuests.emplace_back(
+        Logic::CreateQuest({_persistentDataService, _analyticsService, _progress, questId, requirement}));
     _subscriptions += quest->ProgressChanged.Subscribe([this](QuestId changed) {
         QuestProgressChanged.Raise(changed);
         CheckNotObtainedRewards(false);
     });
 }
 
-void QuestsService::Save() { _persistentDataService.SaveData(PersistentDataPath::QuestsProgressDataPath, _progress); }
+void QuestsService::Save() {
+    _persistentDataService.SaveData(PersistentDataPath::QuestsProgressDataPath, _progress);
+}
 
 } // namespace Code::Services

@@ -23,7 +23,9 @@ void PutAway(Rect& coin) {
 
 } // namespace
 
-void FlyingRewardEffect::SpawnCoins() { StartRoutine(SpawnWaves()); }
+void FlyingRewardEffect::SpawnCoins() {
+    StartRoutine(SpawnWaves());
+}
 
 void FlyingRewardEffect::Describe(engine::Fields& fields) {
     engine::Ref<engine::Object> coins;
@@ -82,7 +84,8 @@ void FlyingRewardEffect::SpreadCoin(Rect& coin, float moveOffset, float longestM
     coin.GetObject().SetLocalScale(Vec3(scale));
 
     const float distance = moveOffset + static_cast<float>(Random().Range(Nearest, Furthest));
-    tween::AnchoredMove(coin, coin.AnchoredPosition() + direction * distance, Random().Range(ShortestMoveTime, longestMoveTime))
+    tween::AnchoredMove(coin, coin.AnchoredPosition() + direction * distance,
+                        Random().Range(ShortestMoveTime, longestMoveTime))
         .OnComplete(*this, [this, &coin] { MoveCoinToCoinDisplay(coin); });
     tween::Scale(coin.GetObject(), Vec3(scale + Growth), GrowSeconds);
 }
@@ -90,7 +93,9 @@ void FlyingRewardEffect::SpreadCoin(Rect& coin, float moveOffset, float longestM
 void FlyingRewardEffect::MoveCoinToCoinDisplay(Rect& coin) {
     constexpr float FlightSeconds = 0.8f, FlightDelay = 0.25f;
     coin.SetAnchorsKeepingPlace(TopRight, TopRight);
-    tween::AnchoredMove(coin, _endPos->AnchoredPosition(), FlightSeconds).SetDelay(FlightDelay).OnComplete(*this, [this, &coin] { HideCoin(coin); });
+    tween::AnchoredMove(coin, _endPos->AnchoredPosition(), FlightSeconds)
+        .SetDelay(FlightDelay)
+        .OnComplete(*this, [this, &coin] { HideCoin(coin); });
 }
 
 void FlyingRewardEffect::HideCoin(Rect& coin) {

@@ -6,7 +6,8 @@
 namespace Code::UI {
 
 RewardEffectService::RewardEffectService(OverlayEffectsCanvas& overlayEffectsCanvas, IUIFactory& uiFactory)
-    : _overlayEffectsCanvas(overlayEffectsCanvas), _flyingRewardEffect(uiFactory.CreateFlyingMoneyEffect(overlayEffectsCanvas.GetObject())),
+    : _overlayEffectsCanvas(overlayEffectsCanvas),
+      _flyingRewardEffect(uiFactory.CreateFlyingMoneyEffect(overlayEffectsCanvas.GetObject())),
       _finished(_flyingRewardEffect->FinishedPlaying.Subscribe([this] { _overlayEffectsCanvas->Hide(); })) {}
 
 void RewardEffectService::ShowMoneyEffect() {

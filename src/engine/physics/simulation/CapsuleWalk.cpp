@@ -67,8 +67,9 @@ void CapsuleWalk::GatherObstacles(const Bounds& region) {
     _obstacles.clear();
     _shape.GetWorld().GetBroadphase().Search(region, [&](const Piece& piece) {
         if (piece.shape->IsSolid() && piece.bounds.Overlaps(region) && _shape.MayMeet(*piece.shape))
-            ForEachPrimitive(piece.world, region, {},
-                             [&](const Primitive& primitive) { _obstacles.push_back({primitive, piece.shape}); });
+            ForEachPrimitive(piece.world, region, {}, [&](const Primitive& primitive) {
+                _obstacles.push_back({primitive, piece.shape});
+            });
     });
 }
 
@@ -95,8 +96,8 @@ bool CapsuleWalk::Supports(const Hit& hit) const {
         return false;
     const Ray probe{hit.point - Normalized(Horizontal(hit.normal)) * Inset + axis::Up * Reach, axis::Down};
     return std::ranges::any_of(_obstacles, [&](const Obstacle& obstacle) {
-        const auto ground = obstacle.shape == hit.shape ? Cast(probe, 0, Reach + Inset * 2, obstacle.primitive)
-                                                        : std::nullopt;
+        const auto ground =
+            obstacle.shape == hit.shape ? Cast(probe, 0, Reach + Inset * 2, obstacle.primitive) : std::nullopt;
         return ground && IsWalkable(ground->normal);
     });
 }

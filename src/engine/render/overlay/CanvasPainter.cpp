@@ -85,7 +85,8 @@ void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
     Area area = brush.placement.area;
     if (area.IsEmpty() || (image.IsPicture() && !sprite) || (color.a <= 0 && style.border.width <= 0))
         return;
-    const bool made = !sprite || (sprite->IsGlyph() ? _fonts.HasMadeIcon(sprite->glyph) : _rendering.HasTextureOf(sprite));
+    const bool made =
+        !sprite || (sprite->IsGlyph() ? _fonts.HasMadeIcon(sprite->glyph) : _rendering.HasTextureOf(sprite));
     if (!made && !_rendering.AdmitNewPicture())
         return;
     if (image.FillAmount() < 1)
