@@ -1,9 +1,20 @@
 #include "frame/GameComponents.h"
 
+#include "actors/bots/NpcBotCharacter.h"
+#include "actors/bots/body/AnimatorEvents.h"
+#include "actors/bots/body/BodyComponents.h"
+#include "actors/bots/body/BotAnimators.h"
+#include "actors/bots/body/BotCharacterMove.h"
+#include "actors/bots/fighters/BotEnemyFollower.h"
+#include "actors/bots/fighters/BotGunman.h"
+#include "actors/bots/fighters/MeleeAttack.h"
 #include "actors/interactions/PlayerInteractor.h"
 #include "actors/interactions/VehicleSeat.h"
 #include "actors/navigation/NavMeshSourceTagRoot.h"
 #include "actors/routes/RoutePoints.h"
+#include "actors/traffic/BotCar.h"
+#include "actors/traffic/BotCarDamage.h"
+#include "actors/traffic/BotCarMove.h"
 #include "actors/vehicles/Car.h"
 #include "actors/vehicles/CarTextureSpeedHandler.h"
 #include "actors/vehicles/EngineSound.h"
@@ -16,6 +27,12 @@ namespace Code {
 
 void RegisterActorsComponents(engine::Registry& registry) {
     registry.Add<Logic::NavMeshSourceTagRoot>();
+    registry.Add<Logic::NpcBotCharacter, Logic::BotEnemyFollower, Logic::BotGunman, Logic::MeleeAttack>();
+    registry.Add<Logic::NpcBotAnimator, Logic::EnemyFollowerAnimator, Logic::EnemyGunmanAnimator>();
+    registry.Add<Logic::BotCharacterMove, Logic::AnimatorEvents, Logic::AimIKComponents>();
+    registry.Add<Logic::SkinRemover, Logic::CharacterBodyCollider, Logic::SkinnedMeshCollider>();
+    registry.Add<Logic::BotCar, Logic::BotCarMove, Logic::PushableCar>();
+    registry.Add<Logic::BotVehicleDamagable, Logic::BotCarCollisionDetector>();
     registry.Add<Logic::RoadPoint>();
     registry.Add<Logic::WalkingPoint>();
     registry.Add<Logic::PlayerInteractor, Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();

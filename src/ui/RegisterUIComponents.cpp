@@ -8,6 +8,7 @@
 #include "ui/hud/Crosshair.h"
 #include "ui/hud/GameWindowsCanvas.h"
 #include "ui/hud/HealthBarUI.h"
+#include "ui/hud/InteractionsUI.h"
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/JumpButton.h"
 #include "ui/hud/PlayerControlCanvas.h"
@@ -52,6 +53,8 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::GravityGunUI>();
     registry.Add<UI::HealthBarUI>();
     registry.Add<UI::IndicatorUI>();
+    registry.Add<UI::InteractionButton>();
+    registry.Add<UI::InteractionsUI>();
     registry.Add<UI::InventoryActionsUI>();
     registry.Add<UI::InventoryItemUI>();
     registry.Add<UI::InventoryTabButton>();

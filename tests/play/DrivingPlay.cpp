@@ -30,7 +30,7 @@ bool Shows(const Vehicle& vehicle, std::string_view part) {
 } // namespace
 
 TEST_F(Play, DriveACar) {
-    StartMap();
+    StartQuietTown();
     Teleport({64, 0, 74});
     engine::Object& object = Spawn(Code::UI::InventoryTabType::Vehicles, "Hatchback", Vec3{64, -0.12f, 82});
     const auto& car = object.Require<Vehicle>();

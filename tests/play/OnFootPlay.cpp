@@ -24,7 +24,7 @@ TEST_F(Play, WalkTheTown) {
     std::vector<int> records;
     const auto listening =
         PlayerHeightTracker::ReachedNewHeight.Subscribe([&](int height) { records.push_back(height); });
-    StartMap();
+    StartQuietTown();
     const auto& legs = Hero().FpController();
     const auto place = [&](const char* name) { return GetScene().Find(name)->Position(); };
     Player().Shot("TownStart");
@@ -91,7 +91,7 @@ TEST_F(Play, EveryMapHasAPlayerWhoWalks) {
 }
 
 TEST_F(Play, DieAndRevive) {
-    StartMap();
+    StartQuietTown();
     const PlayerComponents& rig = Hero().GetPlayerComponents();
     Damagable& receiver = *rig.Damagable;
     const auto headHeight = [&] { return Hero().GetObject().Find("Head")->Position().y - HeroPosition().y; };
@@ -132,12 +132,12 @@ TEST_F(Play, DieAndRevive) {
     QuitToMenu();
     Player().Wait(Damagable::InvulnerableToEnemiesTime);
     EXPECT_FALSE(Player().IsShown("JumpButton"));
-    StartMap();
+    StartQuietTown();
     EXPECT_EQ(Player().Find("HealthBarParent").Children().size(), 1u);
 }
 
 TEST_F(Play, PauseReleasesTouches) {
-    StartMap();
+    StartQuietTown();
     Player().Push("Stick", {1, 0});
     const int finger = Player().Touch({700, 400});
     Player().Move(finger, {750, 400});

@@ -53,7 +53,7 @@ float Detour(engine::Engine& engine) {
 }
 
 TEST_F(Play, BuildAndFurnish) {
-    StartMap();
+    StartQuietTown();
     const auto& spawning = Get<IInventorySpawningService>();
     const auto& window = Get<InventoryWindow>();
     Teleport(Stand);
@@ -146,7 +146,7 @@ TEST_F(Play, BuildAndFurnish) {
 }
 
 TEST_F(Play, UnlockByAds) {
-    StartMap();
+    StartQuietTown();
     const auto& window = Get<InventoryWindow>();
     SelectTab(Tab::Interior);
     EXPECT_FALSE(Player().IsShown("AdCountdown"));
@@ -188,7 +188,7 @@ TEST_F(Play, UnlockByAds) {
 
     _options.ads = sdk::AdSupply::For(sdk::AdsMode::None);
     Restart();
-    StartMap();
+    StartQuietTown();
     SelectTab(Tab::Interior);
     Player().Tap(Player().ScrollTo("Items/Television"));
     Player().WaitFor("FailedAdPopup/Apply");
@@ -213,7 +213,7 @@ std::vector<Kept> KeptObjects(const IInventorySpawningService& spawning) {
 TEST_F(Play, SaveAndLoad) {
     int saves = 0;
     const auto counting = Code::UI::SaveProgressUI::ProgressSaved.Subscribe([&] { ++saves; });
-    StartMap();
+    StartQuietTown();
     Teleport(Stand);
     const Vec3 room = Spawn(Tab::Buildings, "Cafe", Site).Position();
     Spawn(Tab::Interior, "Plant", Stand + Vec3(4, 0, 6));
@@ -261,7 +261,7 @@ TEST_F(Play, SaveAndLoad) {
     expectAllAsBefore();
 
     QuitToMenu();
-    StartMap();
+    StartQuietTown();
     EXPECT_THAT(KeptObjects(Get<IInventorySpawningService>()), IsEmpty());
     SelectTab(Tab::Interior);
     EXPECT_TRUE(Player().IsShown("Fridge/Lock"));

@@ -21,7 +21,7 @@ using engine::axis::Up;
 
 TEST_F(Play, FireEveryWeapon) {
     constexpr Vec3 Parked{1, 0, -8};
-    StartMap();
+    StartQuietTown();
     engine::Object& wall = BuildWall(GetEngine(), {1, 0, -13});
     std::set<float> damages;
     for (const auto& item : Get<IStaticDataService>().WeaponsDataWithoutGGun()) {
@@ -54,7 +54,7 @@ TEST_F(Play, FireEveryWeapon) {
 }
 
 TEST_F(Play, RocketBlast) {
-    StartMap();
+    StartQuietTown();
     BuildWall(GetEngine(), {0, 0, 0});
     const Vehicle& left = PlaceVehicle("Bus", {-5.5f, 0, -3});
     const Vehicle& right = PlaceVehicle("Van", {5, 0, -2});
@@ -81,7 +81,7 @@ TEST_F(Play, RocketBlast) {
 }
 
 TEST_F(Play, GravityGun) {
-    StartMap();
+    StartQuietTown();
     const IGGunModeService& gun = Get<Code::UI::IGravityGunUI>().GGunModeService();
     const auto& beam = Hero().GetObject().Find("Beam")->Require<engine::LineRenderer>();
     const auto grab = [&](const engine::Object& thing) {
@@ -163,7 +163,7 @@ TEST_F(Play, WeaponOffer) {
             types.push_back(spot->OfferedWeapon());
         return types;
     };
-    StartMap();
+    StartQuietTown();
     const auto& spot = GetScene().Find("WeaponOffer3")->Require<WeaponOfferSpot>();
     ASSERT_EQ(spot.OfferedWeapon(), WeaponType::SCAR);
     const Vec3 place = spot.GetObject().Position();

@@ -12,7 +12,7 @@ class OnFoot : public Play {
 protected:
     void SetUp() override {
         Play::SetUp();
-        StartMap();
+        StartQuietTown();
         _origin = GetScene().Instantiate("Yards/OnFoot").Position();
         StandAt({0, 0, 0});
     }

@@ -50,7 +50,7 @@ TEST_F(MapSave, LocalIdsAndWatchedAdsLastFromSaveToSave) {
     EXPECT_THAT(second.InventoryRewardsData.WatchedRvData, ElementsAre(FieldsAre("M15", 2), FieldsAre("Bus", 3)));
 
     QuitToMenu();
-    StartMap();
+    StartQuietTown();
     EXPECT_THAT(service.SavedMapData()->InventoryRewardsData.WatchedRvData, SizeIs(0));
 }
 

@@ -9,7 +9,7 @@ using Code::Services::IConsumablesService;
 using Money = Play;
 
 TEST_F(Money, TheCounterFollowsTheBalanceWhichOutlastsTheRunAndNeverGoesNegative) {
-    StartMap();
+    StartQuietTown();
     const engine::Object& counter = Player().Find("MoneyCounter");
     Get<IConsumablesService>().AddMoney(1000);
     Player().Wait(0.14);

@@ -23,7 +23,7 @@ class Property : public support::Play {
 protected:
     void SetUp() override {
         Play::SetUp();
-        StartMap();
+        StartQuietTown();
         _service.emplace(Record(), Get<Infrastructure::IBuildingsFactory>(), Get<Logic::IBakingNavMeshService>());
         _plots = GetScene().FindAll<ResidentialPlot>();
     }

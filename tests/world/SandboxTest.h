@@ -14,7 +14,7 @@ protected:
 
     void SetUp() override {
         Play::SetUp();
-        StartMap();
+        StartQuietTown();
         Teleport({18, 0, -35});
     }
 

@@ -6,13 +6,14 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/Fields.h"
 #include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/InteractionsUI.h"
 #include "ui/inventory/IInventory.h"
 #include "ui/weapons/WeaponButtonsBottomUI.h"
 
 namespace Code::Logic {
 
-void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
-                                 UI::GameWindowsCanvas& gameWindowsCanvas,
+void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, UI::IInteractionsUI& interactionsUI,
+                                 UI::IInventory& inventory, UI::GameWindowsCanvas& gameWindowsCanvas,
                                  IHelicopterInteractionService& helicopterInteractionService,
                                  IAirplaneInteractionService& airplaneInteractionService,
                                  UI::WeaponButtonsBottomUI& weaponButtonsBottomUI) {
@@ -21,6 +22,7 @@ void PlayerInteractor::Construct(ICarInteractionService& carInteractionService, 
                             {AutoInteractableType::Airplane, &airplaneInteractionService}};
     _gameWindowsCanvas = gameWindowsCanvas;
     _weaponButtonsBottomUI = weaponButtonsBottomUI;
+    _pedestrians.emplace(GetObject(), *_character, interactionsUI);
     Keep(inventory.Opened.Subscribe([this] { _openedInvenory = true; }));
     Keep(inventory.Closed.Subscribe([this] { _openedInvenory = false; }));
     _rides = WatchRides([this](bool riding) {
@@ -43,6 +45,11 @@ void PlayerInteractor::OnDestroy() {
         _gameWindowsCanvas->ShowRSideButtons();
 }
 
+void PlayerInteractor::Update() {
+    if (!_interactingAuto)
+        _pedestrians->Tick();
+}
+
 void PlayerInteractor::OnTriggerEnter(engine::Collider& other) {
     if (_interactingAuto || _reloadingRoutine.IsRunning() || _openedInvenory)
         return;
@@ -55,6 +62,7 @@ void PlayerInteractor::StartAutoInteraction(VehicleSeat& seat) {
     _gameWindowsCanvas->HideRSideButtons();
     _weaponButtonsBottomUI->Hide();
     _interactingAuto = true;
+    _pedestrians->Finish();
     InteractedWithVehicle.Raise(seat.GetVehicleIdType());
 }
 

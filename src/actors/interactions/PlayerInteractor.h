@@ -1,9 +1,11 @@
 #pragma once
 
+#include "actors/interactions/PedestrianInteraction.h"
 #include "actors/interactions/VehicleSeat.h"
 #include "engine/physics/Listeners.h"
 
 #include <map>
+#include <optional>
 
 namespace Code::UI {
 class GameWindowsCanvas;
@@ -18,14 +20,15 @@ class ICarInteractionService;
 class IHelicopterInteractionService;
 class IVehicleInteractionService;
 
-/// Decides what the walking player interacts with. He gets into any vehicle whose seat the trigger beside it touches.
+/// Decides what the walking player interacts with. He gets into any vehicle whose seat the trigger beside it touches,
+/// and the nearest pedestrian stops for him.
 class PlayerInteractor final : public engine::Component, public engine::TriggerListener {
 public:
     static inline engine::Event<VehicleIdType> InteractedWithVehicle;
     static inline engine::Event<> VehicleInteractionStopped;
 
-    void Construct(ICarInteractionService& carInteractionService, UI::IInventory& inventory,
-                   UI::GameWindowsCanvas& gameWindowsCanvas,
+    void Construct(ICarInteractionService& carInteractionService, UI::IInteractionsUI& interactionsUI,
+                   UI::IInventory& inventory, UI::GameWindowsCanvas& gameWindowsCanvas,
                    IHelicopterInteractionService& helicopterInteractionService,
                    IAirplaneInteractionService& airplaneInteractionService,
                    UI::WeaponButtonsBottomUI& weaponButtonsBottomUI);
@@ -35,6 +38,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void StartAutoInteraction(VehicleSeat& seat);
@@ -45,6 +49,7 @@ private:
     std::map<AutoInteractableType, IVehicleInteractionService*> _interactionServices;
     engine::Ref<UI::GameWindowsCanvas> _gameWindowsCanvas;
     engine::Ref<UI::WeaponButtonsBottomUI> _weaponButtonsBottomUI;
+    std::optional<PedestrianInteraction> _pedestrians;
     engine::Subscriptions _rides;
     /// Runs after a ride, while the player still stands in the seat's trigger.
     engine::RoutineHandle _reloadingRoutine;

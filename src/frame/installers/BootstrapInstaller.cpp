@@ -1,7 +1,9 @@
 #include "frame/installers/BootstrapInstaller.h"
 
+#include "actors/bots/targets/DamagableTargetsService.h"
 #include "actors/interactions/VehicleInteractionService.h"
 #include "actors/navigation/BakingNavMeshService.h"
+#include "actors/routes/RouteServices.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/Fields.h"
@@ -34,6 +36,7 @@
 #include "ui/hud/ConsumableUI.h"
 #include "ui/hud/Crosshair.h"
 #include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/InteractionsUI.h"
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/hud/PlayerDeathScreen.h"
@@ -86,6 +89,7 @@ void BootstrapInstaller::Describe(engine::Fields& fields) {
     fields.Required("_gravityGunUIPrefab", _gravityGunUIPrefab);
     fields.Required("_weaponUIPrefab", _weaponUIPrefab);
     fields.Required("_weaponButtonsBottomUIPrefab", _weaponButtonsBottomUIPrefab);
+    fields.Required("_interactionsUIPrefab", _interactionsUIPrefab);
 
     CopyAsset(fields, "_fallowmereStaticData", _staticData.fallowmere);
     CopyAsset(fields, "_buildingsStaticData", _staticData.buildings);
@@ -120,6 +124,7 @@ void BootstrapInstaller::InstallBindings() {
 void BootstrapInstaller::BindFoundations() {
     Bind<IAnalyticsService>(Make<AnalyticsService>(Get<sdk::IAnalyticsSdk>()));
     Bind<IMapCleanupService>(Make<MapCleanupService>());
+    Get<IMapCleanupService>().AddCleanable(Bind<IDamagableTargetsService>(Make<DamagableTargetsService>()));
     Bind<IPersistentDataService>(Make<JSONDataService>(GetEngine().Get<engine::DataFolder>()));
 }
 
@@ -183,6 +188,7 @@ void BootstrapInstaller::BindCanvases() {
     Bind<PlayerControlCanvas>(Instantiate<PlayerControlCanvas>(_playerControlCanvasPrefab));
     auto& windows = Bind<GameWindowsCanvas>(Instantiate<GameWindowsCanvas>(_gameWindowsCanvasPrefab));
     windows.Hide();
+    Bind<IInteractionsUI>(Instantiate<InteractionsUI>(_interactionsUIPrefab));
 
     Bind<LSideWindowsUIRoot>(windows.GetLSideWindowsUIRoot());
     Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<LSideWindowsUIRoot>(),
@@ -198,10 +204,14 @@ void BootstrapInstaller::BindCanvases() {
 
 void BootstrapInstaller::BindSandbox() {
     Bind<IBakingNavMeshService>(Make<BakingNavMeshService>(Get<ICoroutineRunner>()));
-    auto& factory = Bind<IInventoryObjectsFactory>(
-        Make<InventoryObjectsFactory>(Get<IAssetProvider>(), Get<IInputService>(), Get<IFXFactory>()));
-    auto& spawning = Bind<IInventorySpawningService>(Make<InventorySpawningService>(
-        GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(), Get<IGameFactory>()));
+    Bind<IWalkingStreetsService>(Make<WalkingStreetsService>());
+    Bind<ICarRoadService>(Make<CarRoadService>());
+    auto& factory = Bind<IInventoryObjectsFactory>(Make<InventoryObjectsFactory>(
+        Get<IAssetProvider>(), Get<IInputService>(), Get<IWalkingStreetsService>(), Get<IFXFactory>(),
+        Get<IWeaponsFactory>(), Get<IDamagableTargetsService>(), Get<IGameFactory>()));
+    auto& spawning = Bind<IInventorySpawningService>(
+        Make<InventorySpawningService>(GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(),
+                                       Get<IDamagableTargetsService>(), Get<IGameFactory>()));
     Bind<ISavePersistentObjectsService>(
         Make<SavePersistentObjectsService>(GetEngine(), Get<IPersistentDataService>(), spawning, Get<IGameFactory>()));
     Bind<IWeaponsDataService>(Make<WeaponsDataService>(GetEngine().GetScene(), Get<IStaticDataService>(),

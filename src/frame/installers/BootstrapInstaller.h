@@ -70,6 +70,7 @@ private:
     engine::Template _gravityGunUIPrefab;
     engine::Template _weaponUIPrefab;
     engine::Template _weaponButtonsBottomUIPrefab;
+    engine::Template _interactionsUIPrefab;
 
     Services::StaticDataService::Assets _staticData;
     engine::Asset<Services::AdSettings> _adSettings;

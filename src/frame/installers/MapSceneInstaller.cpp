@@ -1,13 +1,20 @@
 #include "frame/installers/MapSceneInstaller.h"
 
+#include "actors/bots/targets/DamagableTargetsService.h"
 #include "actors/interactions/VehicleInteractionService.h"
 #include "actors/navigation/BakingNavMeshService.h"
+#include "actors/routes/RouteServices.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "frame/analytics/AnalyticsService.h"
+#include "frame/factories/FXFactory.h"
 #include "frame/factories/GameFactory.h"
+#include "frame/factories/InventoryObjectsFactory.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/SavePersistentObjectsService.h"
+#include "frame/startup/CoroutineRunner.h"
+#include "frame/staticdata/StaticDataService.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerComponents.h"
@@ -17,6 +24,7 @@
 #include "ui/UIFactory.h"
 #include "ui/hud/GameWindowsCanvas.h"
 #include "ui/hud/HealthBarUI.h"
+#include "ui/hud/InteractionsUI.h"
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/inventory/IInventory.h"
@@ -31,10 +39,22 @@ using namespace Logic;
 using namespace Services;
 using namespace UI;
 
+namespace {
+
+std::vector<engine::Object*> ChildrenOf(engine::Fields& fields, std::string_view name) {
+    engine::Ref<engine::Object> parent;
+    fields(name, parent);
+    return parent ? parent->Children() : std::vector<engine::Object*>();
+}
+
+} // namespace
+
 void MapSceneInstaller::Describe(engine::Fields& fields) {
     fields.Required("_sceneName", _sceneName);
     fields.Required("_playerCharacter", _playerCharacter);
     fields.Required("_playerCamera", _playerCamera);
+    fields.Required("_worldCenter", _worldCenter);
+    fields.Required("_worldExtents", _worldExtents);
 }
 
 void MapSceneInstaller::Inject(engine::Container&) {
@@ -71,13 +91,22 @@ void MapSceneInstaller::ResetServices() {
 }
 
 void MapSceneInstaller::Populate() {
-    _gameWorldService.emplace(GameWorldService::Dependencies{
-        .engine = GetEngine(),
-        .spawning = Get<IInventorySpawningService>(),
-        .persistentData = Get<IPersistentDataService>(),
-        .navMesh = Get<IBakingNavMeshService>(),
-    });
-    _gameWorldService->Initialize();
+    Get<IWalkingStreetsService>().SetWalkingPoints(_places.walkingPoints);
+    Get<IInventoryObjectsFactory>().Initialize(_targetPointService.emplace(*_worldCenter, _worldExtents));
+    _gameWorldService.emplace(
+        GameWorldService::Dependencies{
+            .engine = GetEngine(),
+            .spawning = Get<IInventorySpawningService>(),
+            .persistentData = Get<IPersistentDataService>(),
+            .navMesh = Get<IBakingNavMeshService>(),
+            .gameFactory = Get<IGameFactory>(),
+            .staticData = Get<IStaticDataService>(),
+            .roads = Get<ICarRoadService>(),
+            .coroutineRunner = Get<ICoroutineRunner>(),
+            .fxFactory = Get<IFXFactory>(),
+        },
+        _places);
+    _gameWorldService->Initialize(_spawnBots, _spawnMonsters);
 }
 
 void MapSceneInstaller::HandOverPlayer() {
@@ -91,6 +120,7 @@ void MapSceneInstaller::HandOverPlayer() {
     Get<IWeaponUI>().SetPlayer(player);
     Get<IPlayerDeathService>().SetPlayer(player);
     _playerHeightTracker.SetPlayer(player.GetObject());
+    Get<IDamagableTargetsService>().AddAllyToList(*player.GetPlayerComponents().Damagable);
     Get<ICarInteractionService>().SetPlayerCamera(*_playerCamera);
     Get<IHelicopterInteractionService>().SetPlayerCamera(*_playerCamera);
     Get<IAirplaneInteractionService>().SetPlayerCamera(*_playerCamera);
@@ -99,9 +129,22 @@ void MapSceneInstaller::HandOverPlayer() {
 void MapSceneInstaller::ShowPlayerControls() {
     auto& controls = Get<PlayerControlCanvas>();
     controls.Show();
+    Get<IInteractionsUI>().SetCamera(_playerCamera->GetObject().Require<engine::Camera>());
     Health& health = _playerCharacter->GetPlayerComponents().Damagable->GetHealth();
     Get<IMapCleanupService>().AddCleanableDestroyable(
         Get<IUIFactory>().CreateHealthBar(health, controls.HealthBarParent()));
+}
+
+void FallowmereSceneInstaller::Describe(engine::Fields& fields) {
+    MapSceneInstaller::Describe(fields);
+    fields("_spawnBots", _spawnBots);
+    fields("_spawnMonsters", _spawnMonsters);
+    for (const engine::Object* point : ChildrenOf(fields, "_walkingPoints"))
+        _places.walkingPoints->emplace_back(point->Require<WalkingPoint>());
+    for (const engine::Object* point : ChildrenOf(fields, "_roadPoints"))
+        _places.roadPoints.emplace_back(point->Require<RoadPoint>());
+    for (engine::Object* point : ChildrenOf(fields, "_monsterSpawnPoints"))
+        _places.enemySpawnPoints.emplace_back(point);
 }
 
 } // namespace Code::Infrastructure

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "ui/hud/GameWindowsCanvas.h"
+#include "ui/hud/InteractionsUI.h"
 #include "ui/hud/JoystickCanvas.h"
 #include "ui/hud/PlayerControlCanvas.h"
 #include "ui/menu/MenuCanvas.h"
@@ -28,6 +29,7 @@ void MenuSceneInstaller::HideMapCanvases() {
     Get<JoystickCanvas>().Hide();
     Get<PlayerControlCanvas>().Hide();
     Get<GameWindowsCanvas>().Hide();
+    Get<IInteractionsUI>().Hide();
 }
 
 void MenuSceneInstaller::InstallBindings() {

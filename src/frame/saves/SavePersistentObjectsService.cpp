@@ -1,5 +1,6 @@
 #include "frame/saves/SavePersistentObjectsService.h"
 
+#include "actors/bots/NpcBotCharacter.h"
 #include "engine/scene/Engine.h"
 #include "frame/factories/GameFactory.h"
 #include "frame/helpers/FindBy.h"
@@ -53,7 +54,11 @@ Entries EntriesOf(const PersistentObjects& objects, std::string_view prefix, eng
 
 Data::BotCharactersData BotCharactersOf(const PersistentObjects& bots, engine::Rng& random) {
     Data::BotCharactersData data{.ObjectPersistentData = EntriesOf(bots, "BotCharacter", random)};
-    data.CharacterBotPersistentData.resize(data.ObjectPersistentData.size());
+    for (const Logic::IPersistentObject* bot : Live(bots)) {
+        const auto* pedestrian = bot->GameObject()->Get<Logic::NpcBotCharacter>();
+        data.CharacterBotPersistentData.push_back(
+            {pedestrian ? pedestrian->CurrentStateType() : Logic::BotCharacterStateType::None});
+    }
     return data;
 }
 

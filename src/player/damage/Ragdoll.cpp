@@ -49,6 +49,13 @@ void Ragdoll::SetupMovedRagdoll(bool value) {
     _pushed = false;
 }
 
+void Ragdoll::SetHanging(bool hanging) {
+    _controlledMovementWasEnabled = !hanging;
+    _hips->SetParent(hanging ? _character.Get() : nullptr);
+    GetHips().SetKinematic(hanging);
+    GetHips().SetUseGravity(!hanging);
+}
+
 void Ragdoll::Push(Vec3 dir, int pushingPower) {
     constexpr float TrunkLift = 30, ArmLift = 60;
     constexpr float HipsShare = 1.8f, ChestShare = 1.2f, HeadShare = 0.2f;

@@ -23,6 +23,8 @@ public:
 
     /// Readies the body for being carried by its hips. From then on the character's root follows them.
     void SetupMovedRagdoll(bool value);
+    /// A body that has been carried leads its root. On the crane's hook it must follow the root instead.
+    void SetHanging(bool hanging);
     /// Knocks the body over; only once until it has been carried again.
     void Push(engine::Vec3 dir, int pushingPower);
     void PushBody(engine::Vec3 dir, int pushingPower);

@@ -1,5 +1,7 @@
 #include "world/spawning/InventorySpawningService.h"
 
+#include "actors/bots/NpcBotCharacter.h"
+#include "actors/bots/targets/DamagableTargetsService.h"
 #include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -63,11 +65,13 @@ PlacedObject& Enlist(Object& object, const std::string& id, IInventorySpawningSe
 InventorySpawningService::InventorySpawningService(engine::Engine& engine, IStaticDataService& staticData,
                                                    Infrastructure::IInventoryObjectsFactory& factory,
                                                    Infrastructure::ICoroutineRunner& coroutineRunner,
+                                                   Logic::IDamagableTargetsService& damagableTargetsService,
                                                    Infrastructure::IGameFactory& gameFactory)
     : _engine(engine), _staticData(staticData), _factory(factory), _coroutineRunner(coroutineRunner),
-      _gameFactory(gameFactory) {
+      _damagableTargetsService(damagableTargetsService), _gameFactory(gameFactory) {
     PruneOn(Logic::Building::OnRemoved, _buildings);
     PruneOn(Logic::Interior::OnRemoved, _interior);
+    PruneOn(Logic::BotCharacterBase::OnRemoved, _botCharacters);
     PruneOn(Logic::Vehicle::OnRemoved, _playerVehicles);
     _subscriptions += Logic::Building::OnRemoved.Subscribe(
         [this](Logic::IRemovableObject&) { _coroutineRunner.StartCoroutine(PruneInteriorNextFrame()); });
@@ -110,6 +114,14 @@ Object* InventorySpawningService::SpawnCharacter(Id id, Vec3 position, Quat rota
     return &character;
 }
 
+Logic::NpcBotCharacter* InventorySpawningService::SpawnCharacter(Id id, Vec3 position, bool save) {
+    Object* character = SpawnCharacter(id, position, Quat(), save);
+    auto* pedestrian = character ? character->Get<Logic::NpcBotCharacter>() : nullptr;
+    if (pedestrian)
+        pedestrian->SetRemovableObject(false);
+    return pedestrian;
+}
+
 Object* InventorySpawningService::SpawnEnemy(Id id, Vec3 position, Quat rotation, bool preview, bool canWalkRandomly) {
     return SpawnAggroBot(Logic::AggroUnitType::Enemy, id, position, rotation, preview, canWalkRandomly);
 }
@@ -126,9 +138,13 @@ Object* InventorySpawningService::SpawnAggroBot(Logic::AggroUnitType side, Id id
         return nullptr;
     Object& bot = _factory.CreateAggroBot(side, item->Prefab, position, rotation, preview, canWalkRandomly);
     auto& placed = bot.Require<PlacedObject>();
-    if (!preview)
-        placed.SetId(id);
     MakeMovableAndRemovable(placed);
+    if (preview)
+        return &bot;
+    placed.SetId(id);
+    if (auto* damagable = bot.Get<Logic::Damagable>())
+        enemy ? _damagableTargetsService.AddEnemyToList(*damagable)
+              : _damagableTargetsService.AddAllyToList(*damagable);
     return &bot;
 }
 

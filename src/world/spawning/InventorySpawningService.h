@@ -12,7 +12,9 @@ class IInventoryObjectsFactory;
 
 namespace Code::Logic {
 class Building;
-}
+class IDamagableTargetsService;
+class NpcBotCharacter;
+} // namespace Code::Logic
 
 namespace Code::StaticData {
 struct InventoryData;
@@ -44,6 +46,8 @@ public:
     virtual float GetBuildingSpawnAngle(float rotation) const = 0;
 
     virtual engine::Object* SpawnCharacter(Id id, engine::Vec3 position, engine::Quat rotation, bool save) = 0;
+    /// One of the people that a map starts with, whom remove mode may not take.
+    virtual Logic::NpcBotCharacter* SpawnCharacter(Id id, engine::Vec3 position, bool save) = 0;
     virtual engine::Object* SpawnEnemy(Id id, engine::Vec3 position, engine::Quat rotation, bool preview,
                                        bool canWalkRandomly) = 0;
     virtual engine::Object* SpawnAlly(Id id, engine::Vec3 position, engine::Quat rotation, bool preview) = 0;
@@ -63,6 +67,7 @@ public:
     InventorySpawningService(engine::Engine& engine, IStaticDataService& staticData,
                              Infrastructure::IInventoryObjectsFactory& factory,
                              Infrastructure::ICoroutineRunner& coroutineRunner,
+                             Logic::IDamagableTargetsService& damagableTargetsService,
                              Infrastructure::IGameFactory& gameFactory);
 
     const PersistentObjects& PersistentBuildings() const override { return _buildings; }
@@ -75,6 +80,7 @@ public:
     float GetBuildingSpawnAngle(float rotation) const override;
 
     engine::Object* SpawnCharacter(Id id, engine::Vec3 position, engine::Quat rotation, bool save) override;
+    Logic::NpcBotCharacter* SpawnCharacter(Id id, engine::Vec3 position, bool save) override;
     engine::Object* SpawnEnemy(Id id, engine::Vec3 position, engine::Quat rotation, bool preview,
                                bool canWalkRandomly) override;
     engine::Object* SpawnAlly(Id id, engine::Vec3 position, engine::Quat rotation, bool preview) override;
@@ -97,6 +103,7 @@ private:
     IStaticDataService& _staticData;
     Infrastructure::IInventoryObjectsFactory& _factory;
     Infrastructure::ICoroutineRunner& _coroutineRunner;
+    Logic::IDamagableTargetsService& _damagableTargetsService;
     Infrastructure::IGameFactory& _gameFactory;
     engine::Ref<engine::Object> _player;
     PersistentObjects _buildings;

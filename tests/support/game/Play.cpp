@@ -1,5 +1,7 @@
 #include "support/game/Play.h"
 
+#include "actors/bots/BotCharacterBase.h"
+#include "actors/traffic/BotCar.h"
 #include "engine/navigation/Navigation.h"
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/startup/SceneLoader.h"
@@ -68,6 +70,19 @@ void Play::StartMap(MapType map) {
         WatchAd();
     }
     WaitForScene(data.SceneName);
+}
+
+void Play::StartQuietTown() {
+    StartMap();
+    RemovePopulation();
+}
+
+void Play::RemovePopulation() {
+    for (auto* bot : GetScene().FindAll<Code::Logic::BotCharacterBase>())
+        bot->Remove();
+    for (auto* car : GetScene().FindAll<Code::Logic::BotCar>())
+        car->Remove();
+    Player().Step();
 }
 
 void Play::LoadSavedMap(MapType map) {

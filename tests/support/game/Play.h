@@ -43,7 +43,11 @@ protected:
 
     /// From the menu's main screen, watching the ad if the map costs one. Returns when the curtain has gone.
     void StartMap(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
-    /// The same from the map's save.
+    /// The town without its pedestrians, traffic and monsters.
+    void StartQuietTown();
+    /// Removes every bot and bot car, as after loading a save of the town, which always brings new monsters.
+    void RemovePopulation();
+    /// As `StartMap`, from the map's save.
     void LoadSavedMap(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
     /// Through the in-map menu.
     void QuitToMenu();
