@@ -67,7 +67,7 @@ TEST_F(Play, RocketBlast) {
 
     Player().Tap("FireButton");
     const engine::Ref rocket = GetScene().FindFirst<RocketProjectile>();
-    Player().Wait(0.2);
+    Player().Wait(0.35);
     Player().Shot("RocketInFlight");
     float furthest = -100;
     Player().WaitUntil([&] { return !rocket || (furthest = rocket->GetObject().Position().z) > 0; }, 1, "the blast");
@@ -113,9 +113,8 @@ TEST_F(Play, GravityGun) {
         grab(thing);
         const Vec3 from = thing.Position();
         LookAt(from + Vec3(8, 6, -2));
-        Player().Step(4);
-        Player().Shot(std::string("Carrying") + id);
         Player().Wait(1);
+        Player().Shot(std::string("Carrying") + id);
         EXPECT_GT(thing.Position().y, 1);
         const Vec3 carriedTo = thing.Position();
         Player().Release("GrabButton");
@@ -167,8 +166,8 @@ TEST_F(Play, WeaponOffer) {
     const auto& spot = GetScene().Find("WeaponOffer3")->Require<WeaponOfferSpot>();
     ASSERT_EQ(spot.OfferedWeapon(), WeaponType::SCAR);
     const Vec3 place = spot.GetObject().Position();
-    WalkTo(place + Vec3(-1, 0, -3));
-    LookAt(place + Vec3(2, 1, 0));
+    WalkTo(place + Vec3(-3, 0, -3));
+    LookAt(place + Vec3(-2.5f, 1, 2));
     Player().Shot("WeaponOffer");
 
     WalkTo(place, [&] { return StandIns().IsAdShowing(); });

@@ -11,20 +11,28 @@ namespace Code::Logic {
 using engine::Vec3;
 
 float DepthUnderground(Vec3 point, const engine::Object& carried) {
-    constexpr float Reach = 200;
+    constexpr float Reach = 200, KerbHeight = 0.3f;
     // From above, since a ray does not see the ground that it starts inside.
-    const auto hits = carried.GetEngine().Get<engine::Physics>().RaycastAll(
+    auto surfaces = carried.GetEngine().Get<engine::Physics>().RaycastAll(
         {point + engine::axis::Up * Reach, engine::axis::Down}, 2 * Reach,
         StaticData::LayersData::LayerByType(StaticData::LayerType::Ground));
-    for (const engine::RaycastHit& lowest : hits | std::views::reverse)
-        if (!lowest.collider->GetObject().IsWithin(carried))
-            return std::max(lowest.point.y - point.y, 0.0f);
-    return 0;
+    std::erase_if(surfaces, [&](const auto& hit) { return hit.collider->GetObject().IsWithin(carried); });
+    if (surfaces.empty())
+        return 0;
+
+    // Ground is laid in layers: climb through all that lie on one another, but not up to a floor overhead.
+    float height = std::max(point.y, surfaces.back().point.y);
+    for (const engine::RaycastHit& surface : surfaces | std::views::reverse) {
+        const bool isSheet = surface.triangleIndex >= 0;
+        const float underside = isSheet ? surface.point.y : surface.collider->WorldBounds().min.y;
+        if (underside < height + KerbHeight)
+            height = std::max(height, surface.point.y);
+    }
+    return height - point.y;
 }
 
 void LiftClearOfGround(const IMovableObject& movable) {
-    // A kerb's height, for what is paved over the ground.
-    constexpr float Clearance = 0.2f;
+    constexpr float Clearance = 0.02f;
     engine::Object& object = *movable.GameObject();
     float depth = 0;
     for (const engine::Collider* collider : object.GetAllInChildren<engine::Collider>()) {

@@ -10,8 +10,7 @@ namespace Code::Logic {
 
 class IMovableObject;
 
-/// How far the point lies below the ground's surface; 0 when there is ground beneath it, or none at all. The floors of
-/// the carried thing are not ground.
+/// How far the point lies below the ground's surface; 0 in the open. The carried thing's floors are not ground.
 float DepthUnderground(engine::Vec3 point, const engine::Object& carried);
 
 /// Raises a thing that was carried into the ground, where it would fall for ever.
