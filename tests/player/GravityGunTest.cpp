@@ -9,6 +9,7 @@
 #include "player/camera/PlayerCamera.h"
 #include "world/moving/MovableObjectService.h"
 #include "world/objects/PlacedObject.h"
+#include "player/damage/Damagable.h"
 
 namespace support {
 namespace {
@@ -90,6 +91,39 @@ TEST_F(Grabbing, ABuildingPushedIntoTheGroundComesToRestOnIt) {
         Player().Release("GrabButton");
         Player().Wait(4);
         EXPECT_NEAR(cottage.Position().y, GroundAt(cottage.Position()), 0.1f);
+    }
+}
+
+TEST_F(Grabbing, ABotIsCarriedAndSurvivesBeingPushedIntoTheGroundButACorpseIsLeftLying) {
+    for (const auto& [tab, id] : {std::pair(InventoryTabType::Characters, "Student"), {InventoryTabType::Allies, "Boxer"}}) {
+        SCOPED_TRACE(id);
+        Restart();
+        const engine::Object& bot = Face(MapType::Meadow, tab, id);
+        const engine::Object& hips = *bot.Find("Hips");
+        const auto grab = [&](const engine::Object& part) {
+            for (int tries = 0; tries < 3; ++tries)
+                LookAt(part.Position());
+            Player().Hold("GrabButton");
+        };
+        grab(*bot.Find("Head"));
+        ASSERT_TRUE(Gun().MovingObject());
+        LookAt(HeroPosition() + Vec3(0, 5, 10));
+        Player().Wait(1);
+        EXPECT_GT(hips.Position().y, GroundAt(hips.Position()) + 2);
+
+        LookAt(HeroPosition() + Vec3(0, 0, 4));
+        Player().Wait(1);
+        Player().Release("GrabButton");
+        Player().Wait(3);
+        EXPECT_NEAR(hips.Position().y, GroundAt(hips.Position()) + 0.6f, 0.6f);
+
+        const engine::Object& corpse = Spawn(tab, id, HeroPosition() + Vec3(6, 0, 8));
+        CloseInventory();
+        corpse.Require<Damagable>().TakeDamage(1000);
+        Player().Wait(1);
+        grab(*corpse.Find("Hips"));
+        EXPECT_EQ(Gun().CurrentObject(), nullptr);
+        Player().Release("GrabButton");
     }
 }
 

@@ -6,7 +6,7 @@
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerDeathService.h"
-#include "player/damage/BotCharacterDamagable.h"
+#include "actors/bots/BotCharacterBase.h"
 #include "player/weapons/UnitWeaponsService.h"
 #include "player/weapons/WeaponModeService.h"
 #include "ui/elements/ButtonExtended.h"
@@ -104,7 +104,7 @@ void GravityGunUI::Grab() {
     if (!movable)
         return;
     // A corpse is forgotten at once, or the button's release would still throw it.
-    if (const auto* bot = movable->GameObject()->Get<BotCharacterDamagable>(); bot && !bot->IsAlive())
+    if (const auto* bot = movable->GameObject()->Get<BotCharacterBase>(); bot && !bot->IsAlive())
         _ggunModeService->ResetMovableObject();
     else
         _ggunModeService->StartMovingObject();
