@@ -1,15 +1,15 @@
 #include "player/Armed.h"
 
+#include "actors/navigation/BakingNavMeshService.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "frame/factories/GameFactory.h"
-#include "actors/navigation/BakingNavMeshService.h"
 #include "frame/helpers/LayersData.h"
 #include "frame/startup/CoroutineRunner.h"
 #include "player/camera/PlayerCamera.h"
+#include "player/damage/Damagable.h"
 #include "world/moving/MovableObjectService.h"
 #include "world/objects/PlacedObject.h"
-#include "player/damage/Damagable.h"
 
 namespace support {
 namespace {
@@ -48,8 +48,8 @@ protected:
     /// The height of the topmost ground there that is not part of something placed.
     float GroundAt(Vec3 place) {
         using namespace Code::StaticData;
-        const auto hits = GetEngine().Get<engine::Physics>().RaycastAll(
-            {place + Up * 100.0f, -Up}, 200, LayersData::LayerByType(LayerType::Ground));
+        const auto hits = GetEngine().Get<engine::Physics>().RaycastAll({place + Up * 100.0f, -Up}, 200,
+                                                                        LayersData::LayerByType(LayerType::Ground));
         for (const engine::RaycastHit& hit : hits)
             if (!hit.collider->GetObject().GetInParents<PlacedObject>())
                 return hit.point.y;
@@ -95,7 +95,8 @@ TEST_F(Grabbing, ABuildingPushedIntoTheGroundComesToRestOnIt) {
 }
 
 TEST_F(Grabbing, ABotIsCarriedAndSurvivesBeingPushedIntoTheGroundButACorpseIsLeftLying) {
-    for (const auto& [tab, id] : {std::pair(InventoryTabType::Characters, "Student"), {InventoryTabType::Allies, "Boxer"}}) {
+    for (const auto& [tab, id] :
+         {std::pair(InventoryTabType::Characters, "Student"), {InventoryTabType::Allies, "Boxer"}}) {
         SCOPED_TRACE(id);
         Restart();
         const engine::Object& bot = Face(MapType::Meadow, tab, id);

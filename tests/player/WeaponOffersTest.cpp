@@ -36,7 +36,8 @@ protected:
 TEST_F(WeaponOffers, EveryOfferIsWonByOneAdAndThenAllSpotsAreEmpty) {
     const auto& spot = *SpotWith(WeaponType::Bazooka);
     std::vector<WeaponType> won;
-    const auto listening = WeaponOfferSpot::WeaponUnlocked.Subscribe([&](WeaponType type, int) { won.push_back(type); });
+    const auto listening =
+        WeaponOfferSpot::WeaponUnlocked.Subscribe([&](WeaponType type, int) { won.push_back(type); });
     while (spot.OfferedWeapon() != WeaponType::None) {
         const WeaponType offered = spot.OfferedWeapon();
         SCOPED_TRACE(engine::EnumName(offered));

@@ -34,10 +34,12 @@ protected:
 TEST_F(WeaponBar, ItsButtonsTakeTurnsOnEveryMap) {
     using enum WeaponType;
     const std::pair<const char*, WeaponType> steps[] = {
-        {"GunButton", Pistol_01},        {"GunButton", None},        {"SwitchGravityGun", None},
-        {"SimpleGunButton", GravityGun}, {"GunButton", Pistol_01},   {"SwitchGravityGun", Pistol_01},
-        {"SwitchGravityGun", Pistol_01}, {"SimpleGunButton", GravityGun}, {"SimpleGunButton", None},
-        {"SimpleGunButton", GravityGun}, {"SwitchGravityGun", None}, {"GunButton", Pistol_01}};
+        {"GunButton", Pistol_01},        {"GunButton", None},
+        {"SwitchGravityGun", None},      {"SimpleGunButton", GravityGun},
+        {"GunButton", Pistol_01},        {"SwitchGravityGun", Pistol_01},
+        {"SwitchGravityGun", Pistol_01}, {"SimpleGunButton", GravityGun},
+        {"SimpleGunButton", None},       {"SimpleGunButton", GravityGun},
+        {"SwitchGravityGun", None},      {"GunButton", Pistol_01}};
     for (const MapType map : {MapType::Airport, MapType::Fallowmere}) {
         StartMap(map);
         ExpectInHand(None);

@@ -1,12 +1,12 @@
 #include "ui/weapons/GravityGunUI.h"
 
+#include "actors/bots/BotCharacterBase.h"
 #include "actors/interactions/Rides.h"
 #include "engine/scene/Fields.h"
 #include "player/animation/AimIKService.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerDeathService.h"
-#include "actors/bots/BotCharacterBase.h"
 #include "player/weapons/UnitWeaponsService.h"
 #include "player/weapons/WeaponModeService.h"
 #include "ui/elements/ButtonExtended.h"
