@@ -1,5 +1,12 @@
 #include "frame/GameComponents.h"
 
+#include "actors/aircraft/AirResistance.h"
+#include "actors/aircraft/Aircraft.h"
+#include "actors/aircraft/AirplaneMobileController.h"
+#include "actors/aircraft/FallingObject.h"
+#include "actors/aircraft/HelicopterMobileController.h"
+#include "actors/aircraft/Propeller.h"
+#include "actors/aircraft/VehicleDamagable.h"
 #include "actors/bots/NpcBotCharacter.h"
 #include "actors/bots/body/AnimatorEvents.h"
 #include "actors/bots/body/BodyComponents.h"
@@ -10,6 +17,11 @@
 #include "actors/bots/fighters/MeleeAttack.h"
 #include "actors/interactions/PlayerInteractor.h"
 #include "actors/interactions/VehicleSeat.h"
+#include "actors/machinery/CraneObjectPlatform.h"
+#include "actors/machinery/MachineryCrane.h"
+#include "actors/machinery/MachineryExcavator.h"
+#include "actors/machinery/MachineryMiniLoader.h"
+#include "actors/machinery/Turntable.h"
 #include "actors/navigation/NavMeshSourceTagRoot.h"
 #include "actors/routes/RoutePoints.h"
 #include "actors/traffic/BotCar.h"
@@ -37,6 +49,11 @@ void RegisterActorsComponents(engine::Registry& registry) {
     registry.Add<Logic::WalkingPoint>();
     registry.Add<Logic::PlayerInteractor, Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();
     registry.Add<Logic::Car, Axlework::WheelVehicle, Logic::CarTextureSpeedHandler, Logic::EngineSound>();
+    registry.Add<Logic::Helicopter, Logic::HelicopterMobileController, Logic::HelicopterDamagable>();
+    registry.Add<Logic::Airplane, Logic::AirplaneMobileController, Logic::PlaneDamagable, Logic::Propeller>();
+    registry.Add<Logic::FallingObject, Logic::AirResistance>();
+    registry.Add<Logic::MachineryCrane, Logic::CraneObjectPlatform, Logic::Turntable>();
+    registry.Add<Logic::MachineryExcavator, Logic::MachineryMiniLoader>();
     registry.Add<Logic::CarDamagable, Logic::PlayerCarCollisionDetector, Logic::VehicleBodyDetector>();
 }
 

@@ -18,6 +18,8 @@
 #include "ui/inventory/InventoryTabButton.h"
 #include "ui/inventory/InventoryTiles.h"
 #include "ui/inventory/InventoryWindow.h"
+#include "ui/machinery/CraneInputUI.h"
+#include "ui/machinery/DiggerInputUI.h"
 #include "ui/menu/LoadScreenUI.h"
 #include "ui/menu/MapItemUI.h"
 #include "ui/menu/MenuCanvas.h"
@@ -31,6 +33,7 @@
 #include "ui/property/PlotInfoUI.h"
 #include "ui/quests/QuestInfoUI.h"
 #include "ui/quests/QuestsWindow.h"
+#include "ui/vehicles/AircraftInputUI.h"
 #include "ui/vehicles/CarInputUI.h"
 #include "ui/weapons/GravityGunUI.h"
 #include "ui/weapons/WeaponBottomButton.h"
@@ -82,7 +85,8 @@ void RegisterUIComponents(engine::Registry& registry) {
     registry.Add<UI::WeaponButtonsBottomUI>();
     registry.Add<UI::WeaponUI>();
     registry.Add<UI::WorldButton>();
-    registry.Add<UI::CarInputUI>();
+    registry.Add<UI::CarInputUI, UI::HelicopterInputUI, UI::AirplaneInputUI>();
+    registry.Add<UI::CraneInputUI, UI::ExcavatorInputUI, UI::MiniLoaderInputUI>();
 }
 
 } // namespace Code

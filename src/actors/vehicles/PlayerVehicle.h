@@ -43,7 +43,7 @@ public:
     virtual bool IsFalling() const = 0;
 };
 
-class IHelicopter : public IAircraft {};
-class IAirplane : public IAircraft {};
+class IHelicopter : public virtual IAircraft {};
+class IAirplane : public virtual IAircraft {};
 
 } // namespace Code::Logic

@@ -1,7 +1,9 @@
 #include "frame/factories/GameFactory.h"
 
+#include "actors/machinery/CraneObjectPlatform.h"
 #include "actors/traffic/BotCar.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "frame/factories/AssetPath.h"
 #include "frame/factories/AssetProvider.h"
 
@@ -42,6 +44,11 @@ engine::Object& GameFactory::CreateGGunTargetTransform(engine::Vec3 position) {
 
 engine::Object& GameFactory::CreateCraneHookPreview(engine::Vec3 position) {
     return _assets.Instantiate(AssetPath::HookPreviewPath, position);
+}
+
+Logic::CraneObjectPlatform& GameFactory::CreateCraneObjectPlatform(engine::Vec3 position, engine::Quat rotation) {
+    return _assets.Instantiate(AssetPath::CraneObjectPlatformPath, position, rotation)
+        .Require<Logic::CraneObjectPlatform>();
 }
 
 } // namespace Code::Infrastructure

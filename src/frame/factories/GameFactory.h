@@ -13,6 +13,7 @@ class Object;
 
 namespace Code::Logic {
 class BotCar;
+class CraneObjectPlatform;
 class IPersistentObject;
 } // namespace Code::Logic
 
@@ -34,6 +35,7 @@ public:
     virtual Logic::BotCar* CreateBotCar(const std::string& id, engine::Vec3 position, engine::Quat rotation) = 0;
     virtual engine::Object& CreateGGunTargetTransform(engine::Vec3 position) = 0;
     virtual engine::Object& CreateCraneHookPreview(engine::Vec3 position) = 0;
+    virtual Logic::CraneObjectPlatform& CreateCraneObjectPlatform(engine::Vec3 position, engine::Quat rotation) = 0;
     /// Forgets the last map's bot cars.
     virtual void Cleanup() = 0;
 };
@@ -49,6 +51,7 @@ public:
     Logic::BotCar* CreateBotCar(const std::string& id, engine::Vec3 position, engine::Quat rotation) override;
     engine::Object& CreateGGunTargetTransform(engine::Vec3 position) override;
     engine::Object& CreateCraneHookPreview(engine::Vec3 position) override;
+    Logic::CraneObjectPlatform& CreateCraneObjectPlatform(engine::Vec3 position, engine::Quat rotation) override;
     void Cleanup() override { _persistentBotVehicles.clear(); }
 
 private:

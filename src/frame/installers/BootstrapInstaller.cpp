@@ -211,7 +211,7 @@ void BootstrapInstaller::BindSandbox() {
         Get<IWeaponsFactory>(), Get<IDamagableTargetsService>(), Get<IGameFactory>()));
     auto& spawning = Bind<IInventorySpawningService>(
         Make<InventorySpawningService>(GetEngine(), Get<IStaticDataService>(), factory, Get<ICoroutineRunner>(),
-                                       Get<IDamagableTargetsService>(), Get<IGameFactory>()));
+                                       Get<IDamagableTargetsService>(), Get<IGameFactory>(), Get<IInputService>()));
     Bind<ISavePersistentObjectsService>(
         Make<SavePersistentObjectsService>(GetEngine(), Get<IPersistentDataService>(), spawning, Get<IGameFactory>()));
     Bind<IWeaponsDataService>(Make<WeaponsDataService>(GetEngine().GetScene(), Get<IStaticDataService>(),

@@ -1,5 +1,6 @@
 #include "player/camera/PlayerCamera.h"
 
+#include "actors/machinery/MachineryCrane.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowRig.h"
 #include "engine/scene/Container.h"
@@ -96,6 +97,8 @@ void PlayerCamera::Inject(engine::Container& container) {
 }
 
 void PlayerCamera::OnEnable() {
+    KeepWhileEnabled(
+        MachineryCrane::ChangedArrowTopHeight.Subscribe([this](float yPos) { OnCraneHeightChanged(yPos); }));
     if (_inventory) {
         KeepWhileEnabled(_inventory->Opened.Subscribe([this] { ChangeCameraViewToSideMode(); }));
         KeepWhileEnabled(_inventory->Closed.Subscribe([this] { ExitFromSideMode(); }));

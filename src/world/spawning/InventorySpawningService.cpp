@@ -2,6 +2,7 @@
 
 #include "actors/bots/NpcBotCharacter.h"
 #include "actors/bots/targets/DamagableTargetsService.h"
+#include "actors/machinery/MachineryVehicle.h"
 #include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -66,9 +67,10 @@ InventorySpawningService::InventorySpawningService(engine::Engine& engine, IStat
                                                    Infrastructure::IInventoryObjectsFactory& factory,
                                                    Infrastructure::ICoroutineRunner& coroutineRunner,
                                                    Logic::IDamagableTargetsService& damagableTargetsService,
-                                                   Infrastructure::IGameFactory& gameFactory)
+                                                   Infrastructure::IGameFactory& gameFactory,
+                                                   IInputService& inputService)
     : _engine(engine), _staticData(staticData), _factory(factory), _coroutineRunner(coroutineRunner),
-      _damagableTargetsService(damagableTargetsService), _gameFactory(gameFactory) {
+      _damagableTargetsService(damagableTargetsService), _gameFactory(gameFactory), _inputService(inputService) {
     PruneOn(Logic::Building::OnRemoved, _buildings);
     PruneOn(Logic::Interior::OnRemoved, _interior);
     PruneOn(Logic::BotCharacterBase::OnRemoved, _botCharacters);
@@ -155,6 +157,8 @@ Object* InventorySpawningService::SpawnVehicle(Id id, Vec3 position, Quat rotati
         return nullptr;
     Object& vehicle = _factory.CreateVehicle(item->Prefab, position + engine::axis::Up * DropHeight, rotation);
     Enlist(vehicle, id, save ? &_playerVehicles : nullptr).Construct(_gameFactory);
+    if (auto* machine = vehicle.Get<Logic::MachineryVehicle>())
+        machine->Construct(_inputService, _gameFactory);
     return &vehicle;
 }
 

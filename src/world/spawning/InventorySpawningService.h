@@ -22,6 +22,7 @@ struct InventoryData;
 
 namespace Code::Services {
 
+class IInputService;
 class IStaticDataService;
 
 /// Turns catalogue ids into live objects, and lists those that a save stores. An unknown id is logged and gives null.
@@ -68,7 +69,7 @@ public:
                              Infrastructure::IInventoryObjectsFactory& factory,
                              Infrastructure::ICoroutineRunner& coroutineRunner,
                              Logic::IDamagableTargetsService& damagableTargetsService,
-                             Infrastructure::IGameFactory& gameFactory);
+                             Infrastructure::IGameFactory& gameFactory, IInputService& inputService);
 
     const PersistentObjects& PersistentBuildings() const override { return _buildings; }
     const PersistentObjects& PersistentInterior() const override { return _interior; }
@@ -105,6 +106,7 @@ private:
     Infrastructure::ICoroutineRunner& _coroutineRunner;
     Logic::IDamagableTargetsService& _damagableTargetsService;
     Infrastructure::IGameFactory& _gameFactory;
+    IInputService& _inputService;
     engine::Ref<engine::Object> _player;
     PersistentObjects _buildings;
     PersistentObjects _interior;
