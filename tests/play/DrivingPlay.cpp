@@ -134,6 +134,10 @@ TEST_F(Play, EveryVehicleMoves) {
     StartMap(MapType::Airport);
     const auto& catalogue = Get<Code::Services::IStaticDataService>().InventoryStaticData();
     const Vec3 goal = RunwayStart + Vec3{0, 0, 60};
+    const auto fly = [&](const Vehicle& aircraft) {
+        FlyTo(aircraft, goal + Vec3{0, 8, 0});
+        Land(aircraft);
+    };
     // How each family covers the distance and comes to rest.
     const std::map<AutoInteractableType, std::function<void(const Vehicle&)>> travel{
         {AutoInteractableType::Car,
@@ -141,6 +145,8 @@ TEST_F(Play, EveryVehicleMoves) {
              DriveTo(car, goal, 60);
              BrakeToAStop(car);
          }},
+        {AutoInteractableType::Helicopter, fly},
+        {AutoInteractableType::Airplane, fly},
     };
 
     std::set<VehicleIdType> models;
@@ -167,7 +173,7 @@ TEST_F(Play, EveryVehicleMoves) {
             Player().Step();
         }
     }
-    EXPECT_GE(models.size(), 22u);
+    EXPECT_EQ(models.size(), 31u);
 }
 
 } // namespace support

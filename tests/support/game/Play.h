@@ -95,6 +95,11 @@ protected:
     void DriveTo(const Code::Logic::Vehicle& car, engine::Vec3 position, float speed,
                  Driver::Where where = Driver::Where::current());
     void BrakeToAStop(const Code::Logic::Vehicle& car, Driver::Where where = Driver::Where::current());
+    /// By the stick and the aircraft's panel, taking off if need be. Lets go of the stick a few metres short.
+    void FlyTo(const Code::Logic::Vehicle& aircraft, engine::Vec3 position,
+               Driver::Where where = Driver::Where::current());
+    /// Comes down on the level ground below or just ahead, and stops.
+    void Land(const Code::Logic::Vehicle& aircraft, Driver::Where where = Driver::Where::current());
 
     /// Both wait for the ad card, and return when the game has heard the outcome and the next ad has loaded.
     void WatchAd();
