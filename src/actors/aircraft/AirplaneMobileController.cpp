@@ -48,7 +48,8 @@ void AirplaneMobileController::FixedUpdate() {
     body.AddForce(engine::axis::Up * weight * engine::Clamp01(_forwardMove / _minMotorValue));
     if (glm::length(body.Velocity()) < _maxSpeed)
         body.AddRelativeForce(engine::axis::Forward * _forwardMove * _forwardForce * body.Mass());
-    if (GetObject().Position().y > _maxHeight)
+    // Only the climb is cut, or an airplane that had crept above the ceiling could hardly come down again.
+    if (GetObject().Position().y > _maxHeight && body.Velocity().y > 0)
         SetVerticalSpeed(0);
 }
 
