@@ -16,7 +16,7 @@ class WeaponOffers : public Play {
 protected:
     void SetUp() override {
         Play::SetUp();
-        StartMap();
+        StartQuietTown();
         Player().Wait(2);
     }
 

@@ -86,7 +86,7 @@ TEST_F(WeaponBar, TheGravityGunStillWorksAfterDrawingAGunThatHeDoesNotHave) {
 TEST_F(WeaponBar, ThePushingGunCostsAnAdInEachNewGameAndIsKeptByASave) {
     _options.ads = sdk::AdSupply::For(sdk::AdsMode::None);
     Restart();
-    StartMap();
+    StartQuietTown();
     TakeEvents();
     Player().Tap("PushingGunButton");
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("GravityGunRVButtonClick"));
@@ -94,14 +94,14 @@ TEST_F(WeaponBar, ThePushingGunCostsAnAdInEachNewGameAndIsKeptByASave) {
 
     _options.ads = {};
     Restart();
-    StartMap();
+    StartQuietTown();
     Player().Tap("PushingGunButton");
     WatchAd();
     ExpectInHand(WeaponType::GravityGun);
     SaveGame();
 
     Restart();
-    StartMap();
+    StartQuietTown();
     EXPECT_TRUE(Player().IsShown("PushingGunButton/AdMark"));
     QuitToMenu();
     LoadSavedMap();

@@ -76,6 +76,8 @@ void InteractionsUI::Update() {
         GetObject().SetPosition(point + engine::Normalized(eye - point) * TowardsCamera);
     }
     GetObject().LookAt(eye);
+    // A pedestrian may stand anywhere from right by the camera to far ahead, and the buttons must suit a finger.
+    GetObject().SetLocalScale(engine::Vec3(glm::distance(eye, GetObject().Position())));
 }
 
 } // namespace Code::UI

@@ -36,7 +36,7 @@ void FollowAggroState::Update() {
         Strike();
     } else if (!_follower.GetMeleeAttack().AttackAnimationPlaying()) {
         if (pathIsDue)
-            RequestPath(_targetPosition - _targetDirection * _follower.TargetStandingOffset());
+            Approach(_follower.TargetStandingOffset());
         SteerStraightWithoutPath();
     }
 }

@@ -33,7 +33,7 @@ void GunmanReachTargetState::Update() {
         if (pathIsDue)
             Move().StopMovement();
     } else if (pathIsDue) {
-        RequestPath(_targetPosition - _targetDirection * (_gunman.AttackRadius() - InsideRange));
+        Approach(_gunman.AttackRadius() - InsideRange);
     } else {
         SteerStraightWithoutPath();
     }

@@ -3,6 +3,7 @@
 #include "actors/bots/body/BotCharacterMove.h"
 #include "actors/bots/fighters/AggroBot.h"
 #include "actors/bots/targets/DamagableTargetsService.h"
+#include "engine/navigation/Navigation.h"
 
 namespace Code::Logic {
 
@@ -45,6 +46,14 @@ bool PursuingState::PathIsDue(bool busy) {
 
 bool PursuingState::RequestPath(engine::Vec3 destination) {
     return _calculatedPath = Move().TryMoveTo(destination);
+}
+
+void PursuingState::Approach(float standOff) {
+    if (RequestPath(_targetPosition - _targetDirection * standOff))
+        return;
+    // That point may lie in a wall. Two who steered straight at each other would then stand on either side for good.
+    if (const auto beside = _bot.GetEngine().Get<engine::Navigation>().NearestPoint(_targetPosition))
+        RequestPath(*beside);
 }
 
 void PursuingState::SteerStraightWithoutPath() {

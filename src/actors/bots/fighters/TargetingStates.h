@@ -39,6 +39,8 @@ protected:
     /// Once a frame. While it is `busy` the time counts, but no path falls due.
     bool PathIsDue(bool busy = false);
     bool RequestPath(engine::Vec3 destination);
+    /// Asks for a path to a point so far short of the target.
+    void Approach(float standOff);
     void SteerStraightWithoutPath();
 
 private:
