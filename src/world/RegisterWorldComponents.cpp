@@ -14,16 +14,20 @@
 #include "world/rewards/FlyingRewardEffect.h"
 #include "world/rewards/RewardEffectService.h"
 #include "world/tutorial/ClickTutorial.h"
+#include "world/portals/BotBehaviourPortalOffer.h"
+#include "world/portals/CraneAnimatedPortalOffer.h"
 
 namespace Code {
 
 void RegisterWorldComponents(engine::Registry& registry) {
     registry.Add<Logic::AirVehiclesPortalOffer>();
     registry.Add<Logic::AirportMapPortalOffer>();
+    registry.Add<Logic::BotBehaviourPortalOffer>();
     registry.Add<Logic::BricksPile>();
     registry.Add<Logic::Building>();
     registry.Add<Logic::BuildingsInteriorHandler>();
     registry.Add<Logic::ClickTutorial>();
+    registry.Add<Logic::CraneAnimatedPortalOffer>();
     registry.Add<Logic::FacingArrows>();
     registry.Add<Logic::HookPreview>();
     registry.Add<Logic::Interior>();
