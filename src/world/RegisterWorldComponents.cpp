@@ -7,15 +7,15 @@
 #include "world/buildings/Interior.h"
 #include "world/moving/HookPreview.h"
 #include "world/portals/AirVehiclesPortalOffer.h"
+#include "world/portals/BotBehaviourPortalOffer.h"
 #include "world/portals/BricksPile.h"
+#include "world/portals/CraneAnimatedPortalOffer.h"
 #include "world/portals/MapPortalOfferSpot.h"
 #include "world/property/ResidentialPlot.h"
 #include "world/removing/ObjectSelectionSkin.h"
 #include "world/rewards/FlyingRewardEffect.h"
 #include "world/rewards/RewardEffectService.h"
 #include "world/tutorial/ClickTutorial.h"
-#include "world/portals/BotBehaviourPortalOffer.h"
-#include "world/portals/CraneAnimatedPortalOffer.h"
 
 namespace Code {
 

@@ -31,7 +31,8 @@ TEST_F(Play, LeaveAMapInAnyState) {
     const auto carry = [&] {
         const Vec3 sofa = Spawn(Tab::Interior, "Sofa", {{0, 0, -13}}).Position();
         CloseInventory();
-        Player().Tap("SwitchGravityGun");
+        if (!Player().IsShown("SimpleGunButton"))
+            Player().Tap("SwitchGravityGun");
         Player().Tap("SimpleGunButton");
         Player().Wait(0.5);
         LookAt(sofa + engine::axis::Up * 0.4f);
@@ -101,7 +102,8 @@ TEST_F(Play, LeaveAMapInAnyState) {
         QuitToMenu();
     };
 
-    const std::string nextScene = Get<Services::IStaticDataService>().MapsStaticData().GetMapData(MapType::Construction)->SceneName;
+    const std::string nextScene =
+        Get<Services::IStaticDataService>().MapsStaticData().GetMapData(MapType::Construction)->SceneName;
     for (const auto& [name, onFoot, arrange] : states) {
         SCOPED_TRACE(name);
         StartQuietTown();

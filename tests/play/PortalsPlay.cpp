@@ -38,14 +38,21 @@ TEST_F(Play, PortalsLeadOn) {
     const auto& final = named("FinalPile").Require<Logic::BricksPile>();
     const Object& load = named("ConstructionPortal/Platform");
     const auto watch = [&](const std::function<bool()>& until, std::string_view what) {
-        Player().WaitUntil([&] {
-            for (Travel* travel : {&plane, &helicopter, &stroller})
-                travel->Note();
-            return until();
-        }, 40, what);
+        Player().WaitUntil(
+            [&] {
+                for (Travel* travel : {&plane, &helicopter, &stroller})
+                    travel->Note();
+                return until();
+            },
+            40, what);
     };
     face(named("ConstructionPortal"));
-    watch([&] { return load.ActiveSelf() && glm::length(engine::Horizontal(load.Position() - final.GetObject().Position())) < 1.3f; }, "the load to swing across");
+    watch(
+        [&] {
+            return load.ActiveSelf() &&
+                   glm::length(engine::Horizontal(load.Position() - final.GetObject().Position())) < 1.3f;
+        },
+        "the load to swing across");
     EXPECT_GT(load.Position().y, 3.5f);
     Player().Shot("PortalConstruction");
     watch([&] { return start.IsFullHidden() && final.IsFullShown(); }, "two loads to be moved");

@@ -18,7 +18,9 @@ using Tab = UI::InventoryTabType;
 
 TEST_F(Play, EveryQuestPays) {
     const auto money = [&] { return Get<Services::IConsumablesService>().Money().Count(); };
-    const auto badgeShows = [&] { return Get<UI::GameWindowsCanvas>().QuestsIndicatorRoot().Children().at(0)->ActiveSelf(); };
+    const auto badgeShows = [&] {
+        return Get<UI::GameWindowsCanvas>().QuestsIndicatorRoot().Children().at(0)->ActiveSelf();
+    };
     const auto claimButton = [&](QuestId id) -> Object& {
         const auto rows = GetScene().FindAll<UI::QuestInfoUI>();
         return Player().ScrollTo(*(*std::ranges::find(rows, id, &UI::QuestInfoUI::Id))->GetObject().Find("Claim"));
@@ -29,14 +31,20 @@ TEST_F(Play, EveryQuestPays) {
         Player().Wait(0.5);
         LookAt(target.Position() + engine::axis::Up * 0.9f);
         Player().Hold("FireButton");
-        Player().WaitUntil([&] { return !target.Require<Logic::Damagable>().IsAlive(); }, 10, target.Name() + " to be destroyed");
+        Player().WaitUntil([&] { return !target.Require<Logic::Damagable>().IsAlive(); }, 10,
+                           target.Name() + " to be destroyed");
         Player().Release("FireButton");
     };
 
     StartQuietTown();
     EXPECT_FALSE(badgeShows());
-    for (const auto& [tab, id] : {std::pair(Tab::Buildings, "Cottage"), {Tab::Buildings, "Cafe"}, {Tab::Interior, "Sofa"}, {Tab::Interior, "Sofa"},
-                                  {Tab::Interior, "Bed"}, {Tab::Enemies, "Thug"}, {Tab::Enemies, "Skeleton"}})
+    for (const auto& [tab, id] : {std::pair(Tab::Buildings, "Cottage"),
+                                  {Tab::Buildings, "Cafe"},
+                                  {Tab::Interior, "Sofa"},
+                                  {Tab::Interior, "Sofa"},
+                                  {Tab::Interior, "Bed"},
+                                  {Tab::Enemies, "Thug"},
+                                  {Tab::Enemies, "Skeleton"}})
         Spawn(tab, id).Require<Logic::IRemovableObject>().Remove();
     EXPECT_TRUE(badgeShows());
 
@@ -80,9 +88,14 @@ TEST_F(Play, EveryQuestPays) {
     Restart();
     EXPECT_EQ(money(), earned);
     Data::QuestsProgressData progress = Get<Services::IQuestsService>().QuestsProgressData();
-    EXPECT_THAT(progress.CommonQuestsData, testing::AllOf(testing::SizeIs(10), testing::Each(testing::Field(&Data::CommonQuestData::QuestLevel, 2))));
+    EXPECT_THAT(
+        progress.CommonQuestsData,
+        testing::AllOf(testing::SizeIs(10), testing::Each(testing::Field(&Data::CommonQuestData::QuestLevel, 2))));
 
-    const auto last = Get<Services::IStaticDataService>().QuestsStaticData().GetCommonQuestData(QuestId::SaveGame)->QuestChains.back();
+    const auto last = Get<Services::IStaticDataService>()
+                          .QuestsStaticData()
+                          .GetCommonQuestData(QuestId::SaveGame)
+                          ->QuestChains.back();
     *progress.TryGetCommonQuestData(QuestId::SaveGame) = {QuestId::SaveGame, last.Level, last.Requirement - 1};
     Get<Services::IPersistentDataService>().SaveData(Services::PersistentDataPath::QuestsProgressDataPath, progress);
     for (int run = 0; run < 2; ++run) {

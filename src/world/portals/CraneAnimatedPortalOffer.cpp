@@ -73,7 +73,8 @@ engine::Routine CraneAnimatedPortalOffer::TurnArm(float yaw) {
 void CraneAnimatedPortalOffer::SetHookWeight(float weight) {
     constexpr float MetresPerWeight = -0.08f, MinHookYPos = -1.75f, HookEye = 0.17f;
     _craneHookRenderer->SetBlendShapeWeight(0, weight);
-    _hookCollisionPoint->SetLocalPosition(engine::WithY(_hookCollisionPoint->LocalPosition(), weight * MetresPerWeight + MinHookYPos + HookEye));
+    _hookCollisionPoint->SetLocalPosition(
+        engine::WithY(_hookCollisionPoint->LocalPosition(), weight * MetresPerWeight + MinHookYPos + HookEye));
     _hookHingePointRb->GetObject().SetPosition(_hookCollisionPoint->Position());
 }
 
