@@ -108,6 +108,7 @@ void BootstrapInstaller::InstallBindings() {
     BindProgress();
     BindAssets();
     BindAds();
+    Bind<IGameFactory>(Make<GameFactory>(Get<IAssetProvider>()));
     BindInput();
     BindFactories();
     BindStateMachine();
@@ -118,7 +119,7 @@ void BootstrapInstaller::InstallBindings() {
     BindInventoryWindow();
     BindQuestsWindow();
     BindWeaponButtons();
-    BindVehicleInteractions();
+    BindInteractions();
 }
 
 void BootstrapInstaller::BindFoundations() {
@@ -148,7 +149,6 @@ void BootstrapInstaller::BindProgress() {
 void BootstrapInstaller::BindAssets() {
     Bind<IAssetProvider>(Make<AssetProvider>(GetEngine().GetScene()));
     Bind<IFXFactory>(Make<FXFactory>(Get<IAssetProvider>()));
-    Bind<IGameFactory>(Make<GameFactory>(Get<IAssetProvider>()));
     Bind<ICoroutineRunner>(Instantiate<CoroutineRunner>(_coroutineRunnerPrefab));
 }
 
@@ -188,7 +188,6 @@ void BootstrapInstaller::BindCanvases() {
     Bind<PlayerControlCanvas>(Instantiate<PlayerControlCanvas>(_playerControlCanvasPrefab));
     auto& windows = Bind<GameWindowsCanvas>(Instantiate<GameWindowsCanvas>(_gameWindowsCanvasPrefab));
     windows.Hide();
-    Bind<IInteractionsUI>(Instantiate<InteractionsUI>(_interactionsUIPrefab));
 
     Bind<LSideWindowsUIRoot>(windows.GetLSideWindowsUIRoot());
     Bind<IUIFactory>(Make<UIFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<LSideWindowsUIRoot>(),
@@ -285,7 +284,8 @@ void BootstrapInstaller::BindWeaponButtons() {
     Get<IMapCleanupService>().AddCleanable(bar);
 }
 
-void BootstrapInstaller::BindVehicleInteractions() {
+void BootstrapInstaller::BindInteractions() {
+    Bind<IInteractionsUI>(Instantiate<InteractionsUI>(_interactionsUIPrefab));
     BindVehicleInteraction<ICarInteractionService, CarInteractionService>();
     BindVehicleInteraction<IHelicopterInteractionService, HelicopterInteractionService>();
     BindVehicleInteraction<IAirplaneInteractionService, AirplaneInteractionService>();

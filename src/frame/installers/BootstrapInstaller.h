@@ -35,7 +35,7 @@ private:
     void BindInventoryWindow();
     void BindQuestsWindow();
     void BindWeaponButtons();
-    void BindVehicleInteractions();
+    void BindInteractions();
     template <class Contract, class Service>
     void BindVehicleInteraction();
 
