@@ -30,6 +30,7 @@
 namespace Code {
 
 void RegisterPlayerComponents(engine::Registry& registry) {
+    RegisterKitCombatComponents(registry);
     registry.Add<Gunwright::BodyAnimator>();
     registry.Add<Gunwright::CameraHeadBob>();
     registry.Add<Gunwright::Character>();

@@ -21,7 +21,7 @@ TEST_F(Kit, DamageIsScaledByZoneArmourAndDifficultyAndDeathLeavesRemains) {
     engine::Content& content = GetEngine().GetContent();
     content.Define("Bit", "template", "{}");
     content.Define("Guard", "template", R"({"layer": "Character",
-        "components": {"Character": {"armorType": "Medium", "currentHealth": 100, "spawnObjectsDelay": 1,
+        "components": {"Character": {"armorType": "Medium", "currentHealth": 100, "spawnObjectsDelay": 1, "destroyBodyDelay": 5,
             "deathObjects": ["Bit"], "deathDrops": ["Bit", "Bit"], "dropOnlyOnePickup": true}},
         "children": {"Head": {"components": {"DamagePoint": {"damageModifier": 2}}}}})");
     auto& guard = GetScene().Instantiate("Guard").Require<Character>();
@@ -43,7 +43,7 @@ TEST_F(Kit, DamageIsScaledByZoneArmourAndDifficultyAndDeathLeavesRemains) {
     EXPECT_EQ(head.GetObject().Layer(), GetEngine().Layers().IndexOf("IgnoreRaycast"));
     EXPECT_EQ(GetScene().Find("Bit"), nullptr);
     Player().Wait(1.5);
-    EXPECT_EQ(LevelCache::Cache(GetEngine()).Children().size(), 2u);
+    EXPECT_EQ(std::ranges::count(LevelCache::Cache(GetEngine()).Children(), "Bit", &engine::Object::Name), 2);
     guard.OnRespawn();
     EXPECT_FALSE(guard.IncrementHealth(1));
 }

@@ -11,8 +11,12 @@
 #include "player/damage/Damagable.h"
 #include "player/damage/Ragdoll.h"
 #include "player/kit/body/BodyAnimator.h"
+#include "player/kit/camera/FirstPersonCamera.h"
+#include "player/kit/hud/HudElements.h"
 #include "player/kit/input/GWKInputManager.h"
 #include "player/kit/movement/FirstPersonController.h"
+#include "player/kit/weapons/AmmoBackpack.h"
+#include "player/kit/weapons/WeaponsManager.h"
 #include "player/weapons/UnitWeaponsService.h"
 
 namespace Gunwright {
@@ -92,11 +96,58 @@ void PlayerCharacter::SetPosition(engine::Vec3 position) {
     GetObject().SetPosition(position);
 }
 
+void PlayerCharacter::SetHud(HudElements* hud) {
+    _hud = hud;
+}
+
+void PlayerCharacter::SetCamera(FirstPersonCamera* camera) {
+    _camera = camera;
+}
+
+void PlayerCharacter::TakeDamage(const DamageInfo& info) {
+    constexpr float DamagePerShake = 10, MostShake = 1.65f;
+    if (_hud && info.source)
+        _hud->GetHealthBar().damageTargetPosition = info.source->Position();
+    const int damage = CalcDamage(info.value);
+    if (IsPainful(damage) || info.type == EDamageType::Impact || info.type == EDamageType::Melee) {
+        if (_camera)
+            _camera->ShakeOneShot(damage / DamagePerShake * Random().Range(1.0f, MostShake));
+        if (_hud)
+            _hud->ShowPainScreen();
+    }
+    DecrementHealth(damage);
+}
+
+bool PlayerCharacter::DecrementHealth(int damage) {
+    const bool changed = Character::DecrementHealth(damage);
+    if (changed)
+        UpdateHealthBar();
+    return changed;
+}
+
+void PlayerCharacter::UpdateHealthBar() {
+    if (_hud)
+        _hud->GetHealthBar().UpdateBar(CurrentHealth(), MaxHealth());
+}
+
+void PlayerCharacter::OnDie() {
+    Character::OnDie();
+    SetEnabled(false);
+    _fpController->PlayerDie();
+    if (_camera)
+        for (engine::Object* child : _camera->GetObject().Children())
+            child->SetActive(false);
+    if (const auto* body = GetObject().GetInChildren<BodyAnimator>())
+        body->GetObject().SetActive(false);
+}
+
 void PlayerCharacter::Describe(engine::Fields& fields) {
     Character::Describe(fields);
     fields.OrOwn("_playerComponents", _playerComponents);
     fields.OrOwn("fpController", _fpController);
     fields.OrOwn("inputManager", _inputManager);
+    fields("weaponsManager", _weaponsManager);
+    fields("ammoBackpack", _ammoBackpack);
 }
 
 void PlayerCharacter::Inject(engine::Container& container) {

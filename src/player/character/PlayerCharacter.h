@@ -16,9 +16,13 @@ class PlayerStateMachine;
 
 namespace Gunwright {
 
+class AmmoBackpack;
 class BodyAnimator;
+class FirstPersonCamera;
 class FirstPersonController;
 class GWKInputManager;
+class HudElements;
+class WeaponsManager;
 
 /// The root of the one player in each map. He is hurt through his `PlayerDamagable`; the kit's health takes no part.
 class PlayerCharacter final : public Character, public Code::Logic::IAggroUnit {
@@ -59,6 +63,18 @@ public:
     void EnableCharacterController();
     void SetPosition(engine::Vec3 position);
 
+    /// The kit's combat layer. All four are null unless the scene carries it, which no map does.
+    HudElements* Hud() const { return _hud; }
+    FirstPersonCamera* GetCamera() const { return _camera; }
+    WeaponsManager* GetWeaponsManager() const { return _weaponsManager; }
+    AmmoBackpack* GetAmmoBackpack() const { return _ammoBackpack; }
+    void SetHud(HudElements* hud);
+    void SetCamera(FirstPersonCamera* camera);
+    void TakeDamage(const DamageInfo& info) override;
+    bool DecrementHealth(int damage) override;
+    /// The one on the kit's HUD.
+    void UpdateHealthBar();
+
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
 
@@ -66,11 +82,16 @@ private:
     void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDie() override;
 
     engine::Ref<Code::Logic::PlayerComponents> _playerComponents;
     engine::Ref<FirstPersonController> _fpController;
     engine::Ref<GWKInputManager> _inputManager;
     engine::Ref<BodyAnimator> _bodyAnimator;
+    engine::Ref<HudElements> _hud;
+    engine::Ref<FirstPersonCamera> _camera;
+    engine::Ref<WeaponsManager> _weaponsManager;
+    engine::Ref<AmmoBackpack> _ammoBackpack;
     std::unique_ptr<Code::Logic::PlayerStateMachine> _stateMachine;
     std::unique_ptr<Code::Logic::IAimIKService> _aimIKService;
     std::unique_ptr<Code::Logic::IUnitWeaponsService> _weaponsService;

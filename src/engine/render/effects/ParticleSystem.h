@@ -18,6 +18,8 @@ public:
     bool IsPlaying() const;
     bool IsStopped() const { return !IsPlaying(); }
     bool IsEmitting() const { return _emitting; }
+    /// The most seconds that one of its own particles lives.
+    float LongestLife() const { return _lifetime.y; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     Bounds WorldBounds() const override;

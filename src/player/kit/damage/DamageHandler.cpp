@@ -1,6 +1,8 @@
 #include "player/kit/damage/DamageHandler.h"
 
 #include "engine/scene/Fields.h"
+#include "player/character/PlayerCharacter.h"
+#include "player/kit/hud/HudElements.h"
 #include "player/kit/input/GameSettings.h"
 #include "player/kit/utils/GWKMath.h"
 
@@ -8,6 +10,12 @@ namespace Gunwright {
 
 void DamageHandler::TakeDamage(const DamageInfo& info) {
     _lastDamage = info;
+    const auto* player = dynamic_cast<PlayerCharacter*>(info.owner.Get());
+    if (!player || !player->Hud())
+        return;
+    const EDamageIndication shown = GameSettings::Of(GetEngine()).DamageIndication;
+    if (shown == EDamageIndication::ForAll || (shown == EDamageIndication::OnlyCharacters && IsNPC()))
+        player->Hud()->GetCrosshair().ShowDamageIndicator();
 }
 
 int DamageHandler::CalcDamage(float value) const {

@@ -4,24 +4,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
+#include "player/kit/damage/Character.h"
+#include "player/kit/pickups/Respawner.h"
 #include "player/kit/utils/ComponentExtensions.h"
 #include "player/kit/utils/GWKMath.h"
-#include "player/kit/utils/LevelCache.h"
 
 namespace Gunwright {
 
+using ComponentExtensions::SpawnTumbled;
 using engine::Vec3;
-
-namespace {
-
-engine::Object& SpawnTumbled(engine::Engine& engine, const engine::Template& source, Vec3 position) {
-    constexpr float FullTurn = 360;
-    const float roll = engine.Random().Range(0.0f, FullTurn);
-    const engine::Quat rotation = engine::LookRotation(engine.Random().OnUnitSphere()) * engine::Euler(0, 0, roll);
-    return LevelCache::MoveToCache(ComponentExtensions::SpawnCopy(engine, source, position, rotation));
-}
-
-} // namespace
 
 int HealthGunwright::HealthInPercent() const {
     return _maxHealth > 0 ? GWKMath::RoundToInt(100.0f * _currentHealth / _maxHealth) : 0;
@@ -62,38 +53,41 @@ void HealthGunwright::Describe(engine::Fields& fields) {
     fields("maxHealth", _maxHealth);
     fields("currentHealth", _currentHealth);
     fields("spawnObjectsDelay", _spawnObjectsDelay);
-    fields("deathObjects", _deathObjects);
-    fields("deathDrops", _deathDrops);
-    fields("dropOnlyOnePickup", _dropOnlyOnePickup);
+    fields("destroyBodyDelay", _destroyBodyDelay);
+    fields("deathObjects", _remains.deathObjects);
+    fields("deathDrops", _remains.deathDrops);
+    fields("dropOnlyOnePickup", _remains.dropOnlyOnePickup);
 }
 
 void HealthGunwright::OnDie() {
-    const auto spawn = [self = engine::Ref(this), position = GetObject().Position()] {
-        if (self)
-            self->SpawnRemains(position);
-    };
+    const auto* renderer = GetObject().GetInChildren<engine::Renderer>();
+    const auto spawn = [&engine = GetEngine(), remains = _remains, position = GetObject().Position(),
+                        size = renderer ? renderer->WorldBounds().Size() : Vec3(1),
+                        killer = LastDamage().owner] { remains.Spawn(engine, position, size, killer); };
     OnDead.Raise();
     if (_spawnObjectsDelay > 0)
         ComponentExtensions::RunAction(GetObject(), spawn, _spawnObjectsDelay);
     else
         spawn();
+    if (!IsPlayer())
+        Respawner::StartRespawn(GetObject(), _destroyBodyDelay);
 }
 
-void HealthGunwright::SpawnRemains(Vec3 bodyPosition) {
-    const auto* renderer = GetObject().GetInChildren<engine::Renderer>();
-    const Vec3 scatter = (renderer ? renderer->WorldBounds().Size() : Vec3(1)) / 4.0f;
+void HealthGunwright::Remains::Spawn(engine::Engine& engine, Vec3 bodyPosition, Vec3 bodySize,
+                                     Character* killer) const {
+    const Vec3 scatter = bodySize / 4.0f;
     const Vec3 point = bodyPosition + engine::axis::Up * scatter.y / 2.0f;
 
-    for (const engine::Template& source : _deathObjects) {
-        engine::Object& remains = SpawnTumbled(GetEngine(), source, point);
-        EventHandler::Send(remains, &ISpawnListener::SetOwner, LastDamage().owner.Get());
+    for (const engine::Template& source : deathObjects) {
+        engine::Object& remains = SpawnTumbled(engine, source, point);
+        EventHandler::Send(remains, &ISpawnListener::SetOwner, killer);
         EventHandler::Send(remains, &ISpawnListener::OnSpawn);
     }
-    for (const engine::Template& source : _deathDrops) {
-        const auto within = [this](float reach) { return Random().Range(-reach, reach); };
+    for (const engine::Template& source : deathDrops) {
+        const auto within = [&engine](float reach) { return engine.Random().Range(-reach, reach); };
         const Vec3 offset{within(scatter.x), within(scatter.y), within(scatter.z)};
-        EventHandler::Send(SpawnTumbled(GetEngine(), source, point + offset), &ISpawnListener::OnSpawn);
-        if (_dropOnlyOnePickup)
+        EventHandler::Send(SpawnTumbled(engine, source, point + offset), &ISpawnListener::OnSpawn);
+        if (dropOnlyOnePickup)
             break;
     }
 }

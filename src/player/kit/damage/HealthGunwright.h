@@ -7,7 +7,7 @@
 namespace Gunwright {
 
 /// The kit's whole-number health, which leaves debris and drops behind at death.
-class HealthGunwright : public DamageHandler {
+class HealthGunwright : public DamageHandler, public ISpawnListener {
 public:
     GWKEvent OnDamage;
     GWKEvent OnDead;
@@ -20,7 +20,7 @@ public:
 
     void TakeDamage(const DamageInfo& info) override;
     /// Back to the health it started with.
-    virtual void OnRespawn() { _currentHealth = _nativeHealth; }
+    void OnRespawn() override { _currentHealth = _nativeHealth; }
     /// These two are false when they changed nothing.
     bool IncrementHealth(int amount);
     virtual bool DecrementHealth(int damage);
@@ -34,16 +34,22 @@ protected:
     virtual void OnDie();
 
 private:
-    void SpawnRemains(engine::Vec3 bodyPosition);
+    /// What it leaves behind. A copy of this may outlive the body.
+    struct Remains {
+        std::vector<engine::Template> deathObjects;
+        std::vector<engine::Template> deathDrops;
+        bool dropOnlyOnePickup = false;
+
+        void Spawn(engine::Engine& engine, engine::Vec3 bodyPosition, engine::Vec3 bodySize, Character* killer) const;
+    };
 
     bool _immortal = false;
     int _maxHealth = 100;
     int _currentHealth = 75;
     int _nativeHealth = 0;
     float _spawnObjectsDelay = 0;
-    std::vector<engine::Template> _deathObjects;
-    std::vector<engine::Template> _deathDrops;
-    bool _dropOnlyOnePickup = false;
+    float _destroyBodyDelay = 0;
+    Remains _remains;
 };
 
 /// A hit zone, which passes its damage on to the health above it.

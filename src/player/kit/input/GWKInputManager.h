@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace Code::Services {
 class IInputService;
@@ -40,7 +41,8 @@ struct Actions {
     static constexpr auto unblockCursor = "Unblock Cursor";
 };
 
-/// Hands the game's stick and jump button to the kit's movement controller.
+/// Hands the game's stick and jump button to the kit's movement controller; or, with "standalone" set, plays the whole
+/// kit by the keys and mouse of `InputSettings`.
 class GWKInputManager final : public engine::Component {
 public:
     void Construct(Code::Services::IInputService& inputService) { _inputService = &inputService; }
@@ -52,6 +54,9 @@ public:
     float LookVertical() const { return _look.y; }
     /// By touch the player always asks to run.
     bool RunAction() const { return _runAction; }
+    bool ZoomAction() const { return _zoom.held; }
+    bool ZoomActionDown() const { return _zoom.down; }
+    bool ZoomActionUp() const { return _zoom.up; }
 
     bool GameIsPaused() const { return _gameIsPaused; }
     /// Stops or restarts game time, while the kit's health is alive.
@@ -60,10 +65,18 @@ public:
     void BlockCursor() { _cursorIsBlocked = true; }
     void UnblockCursor();
 
+    /// The scene's first element of that kind, with any others destroyed; when there is none, a copy of `source`.
+    template <class Element>
+    Element* SpawnSingleUIElement(const engine::Template& source) const;
+
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Container& container) override;
 
 private:
+    struct ActionState {
+        bool held = false, down = false, up = false;
+    };
+
     void Awake() override;
     void Start() override;
     void OnDisable() override;
@@ -74,15 +87,35 @@ private:
     void BindAllActions();
     void ReadInput(EUpdateType call);
     void ReadLookAxes();
+    void BindStandaloneActions();
+    void StandaloneInput();
+    void ReadWeaponKeys();
 
     EUpdateType _updateType = EUpdateType::Update;
     engine::Ref<PlayerCharacter> _player;
     Code::Services::IInputService* _inputService = nullptr;
     engine::Vec2 _move;
     engine::Vec2 _look;
+    ActionState _zoom;
+    bool _standalone = false;
     bool _runAction = false;
     bool _gameIsPaused = false;
     bool _cursorIsBlocked = true;
 };
+
+template <class Element>
+Element* GWKInputManager::SpawnSingleUIElement(const engine::Template& source) const {
+    engine::Scene& scene = GetEngine().GetScene();
+    std::vector<Element*> found = scene.FindAll<Element>();
+    std::erase_if(found, [](const Element* element) { return element->GetObject().IsDoomed(); });
+    for (std::size_t index = 1; index < found.size(); ++index)
+        found[index]->GetObject().Destroy();
+    if (!found.empty())
+        return found.front();
+    if (source)
+        return &scene.Instantiate(source).Require<Element>();
+    engine::log::Error("There is no {}, and no template to make one from", engine::TypeName<Element>);
+    return nullptr;
+}
 
 } // namespace Gunwright

@@ -108,6 +108,13 @@ Object& SpawnCopy(engine::Engine& engine, const engine::Template& source, engine
     return engine.GetScene().Instantiate(source, position, rotation);
 }
 
+Object& SpawnTumbled(engine::Engine& engine, const engine::Template& source, engine::Vec3 position) {
+    constexpr float FullTurn = 360;
+    const float roll = engine.Random().Range(0.0f, FullTurn);
+    const engine::Quat rotation = engine::LookRotation(engine.Random().OnUnitSphere()) * engine::Euler(0, 0, roll);
+    return LevelCache::MoveToCache(SpawnCopy(engine, source, position, rotation));
+}
+
 void SpawnCopyWithDelay(engine::Engine& engine, const engine::Template& source, engine::Vec3 position,
                         engine::Quat rotation, float delay) {
     const auto spawn = [=, &engine] { SpawnCopy(engine, source, position, rotation); };

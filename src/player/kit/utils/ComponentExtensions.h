@@ -37,6 +37,8 @@ engine::Object& HideGameObjectOnTime(engine::Object& object, float hideDelay, fl
 engine::Object& SpawnCopy(const engine::Template& source, const engine::Object& point);
 engine::Object& SpawnCopy(engine::Engine& engine, const engine::Template& source, engine::Vec3 position,
                           engine::Quat rotation);
+/// With a random rotation, in the level cache.
+engine::Object& SpawnTumbled(engine::Engine& engine, const engine::Template& source, engine::Vec3 position);
 void SpawnCopyWithDelay(engine::Engine& engine, const engine::Template& source, engine::Vec3 position,
                         engine::Quat rotation, float delay);
 

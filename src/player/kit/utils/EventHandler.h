@@ -8,7 +8,7 @@ class Character;
 
 using GWKEvent = engine::Event<>;
 
-/// The messages that the kit sends to what it has just spawned.
+/// The messages that the kit sends to what it has just spawned or brought back.
 class ISpawnListener {
 public:
     virtual ~ISpawnListener() = default;
@@ -16,6 +16,7 @@ public:
     /// Whoever caused the spawning, or null.
     virtual void SetOwner(Character*) {}
     virtual void OnSpawn() {}
+    virtual void OnRespawn() {}
 };
 
 /// Calls a method on every component of an object that has it: `Send(object, &ISpawnListener::OnSpawn)`.

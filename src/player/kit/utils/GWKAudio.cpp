@@ -18,6 +18,11 @@ void GWKAudio::RouteToSFX(engine::AudioSource& audio) {
     audio.SetPitch(audio.Time().TimeScale());
 }
 
+void GWKAudio::PlayOneShot(engine::AudioSource& audio, const Clip& clip) {
+    RouteToSFX(audio);
+    audio.PlayOneShot(clip);
+}
+
 engine::Object& GWKAudio::PlayClipAtPoint(engine::Engine& engine, const Clip& clip, engine::Vec3 position,
                                           float destroyTime) {
     engine::Object& speaker = engine.GetScene().Create("GWK_OneShotSound", &LevelCache::Cache(engine));

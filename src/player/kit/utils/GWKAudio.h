@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Content.h"
 
 namespace Gunwright {
 
@@ -11,6 +12,8 @@ struct GWKAudio {
     static void SetupForSFX(engine::AudioSource& audio);
     /// Into the effects group, pitched by the time scale.
     static void RouteToSFX(engine::AudioSource& audio);
+    /// Routed as above; nothing for an empty clip.
+    static void PlayOneShot(engine::AudioSource& audio, const Clip& clip);
     /// From an object of its own, which goes after `destroyTime` seconds; at 0, when the clip has ended.
     static engine::Object& PlayClipAtPoint(engine::Engine& engine, const Clip& clip, engine::Vec3 position,
                                            float destroyTime = 0);

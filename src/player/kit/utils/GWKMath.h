@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Rng.h"
+
 #include <cmath>
 #include <concepts>
 
@@ -16,6 +18,8 @@ struct GWKMath {
         return static_cast<Number>(std::nearbyint(value * scale) / scale);
     }
     static int RoundToInt(float value) { return static_cast<int>(Round(value, 0)); }
+
+    static float RandomSign(engine::Rng& random) { return random.Range(0, 2) == 0 ? -1 : 1; }
 
     /// 1 at a `percent` of 0, and `value` at 1 or -1.
     static float Persent01(float value, float percent) { return 1 - (1 - value) * std::abs(percent); }
