@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/game/Play.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+/// The real game, worked as the playthroughs work it, but without waiting for navigation rebuilds.
+class Game final : public support::Play {
+public:
+    Game();
+    ~Game() override { TearDown(); }
+
+    using Play::Get, Play::GetEngine, Play::GetScene, Play::Player;
+    using Play::OpenInventory, Play::StartMap, Play::StartQuietTown, Play::Teleport;
+
+    void RunFrame() { GetEngine().RunFrame(support::FrameSeconds); }
+    /// Runs a frame and draws it, returning when the picture is finished.
+    void DrawFrame();
+    /// Pieces of every kind, each on a free and level spot away from the start and the roads, all at rest.
+    void Furnish(std::size_t count);
+
+private:
+    void TestBody() override {}
+};
+
+/// Seconds that `work` takes.
+double TimeOf(const std::function<void()>& work);
+double MedianOf(std::vector<double> values);
+
+/// Times `work` in every iteration, after `prepare`, and reports the median and the worst beside the mean.
+void Measure(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// Registers a benchmark that times itself, for a fixed number of iterations.
+bool Register(const char* name, int iterations, std::function<void(benchmark::State&)> run);
+
+} // namespace bench

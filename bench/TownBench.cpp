@@ -1,0 +1,135 @@
+#include "Bench.h"
+
+#include "engine/navigation/NavSurface.h"
+#include "engine/render/Rendering.h"
+#include "frame/saves/SavePersistentObjectsService.h"
+#include "frame/states/GameStateMachine.h"
+#include "world/buildings/Building.h"
+#include "world/spawning/InventorySpawningService.h"
+
+#include <thread>
+
+namespace bench {
+namespace {
+
+using engine::Vec3;
+
+// The player is set down along the town's tour, a running frame's distance at a time.
+void DrawTown(benchmark::State& state) {
+    constexpr float Stride = 8.75f / 60;
+    Game game;
+    game.StartMap();
+    game.DrawFrame();
+    const auto& stops = game.GetScene().Find("Tour")->Children();
+    std::size_t next = 0;
+    Vec3 position = game.GetScene().Find("PlayerStart")->Position();
+
+    std::vector<double> triangles, drawCalls;
+    const auto draw = [&] {
+        game.DrawFrame();
+        const engine::DrawCounters& counters = game.GetEngine().Get<engine::Rendering>().Counters();
+        triangles.push_back(counters.triangles);
+        drawCalls.push_back(counters.drawCalls);
+    };
+    Measure(state, draw, [&] {
+        if (position == stops[next]->Position())
+            next = (next + 1) % stops.size();
+        const Vec3 goal = stops[next]->Position();
+        const float heading = engine::EulerAngles(engine::LookRotation(goal - position)).y;
+        position = engine::MoveTowards(position, goal, Stride);
+        game.Teleport(position, heading);
+    });
+    state.counters["triangles"] = MedianOf(triangles);
+    state.counters["most_triangles"] = std::ranges::max(triangles);
+    state.counters["draw_calls"] = MedianOf(drawCalls);
+    state.counters["most_draw_calls"] = std::ranges::max(drawCalls);
+}
+
+/// An iteration is a rebuild from start to end. "held_ms" is the longest frame of a rebuild that nobody waits for.
+void RebuildNavigation(benchmark::State& state, bool fromNothing) {
+    Game game;
+    game.StartQuietTown();
+    auto& surface = *game.GetScene().FindFirst<engine::NavSurface>();
+    engine::Ref<engine::Object> building;
+    const auto change = [&] {
+        surface.FinishRebuild();
+        if (fromNothing) {
+            surface.SetEnabled(false);
+            surface.SetEnabled(true);
+        } else {
+            building->SetPosition(building->Position() * Vec3(-1, 1, 1));
+        }
+    };
+    const auto start = [&] { surface.RebuildAsync(surface.Area(), surface.Layers()); };
+    building = game.Get<Code::Services::IInventorySpawningService>()
+                   .SpawnBuilding("Cottage", {9, 0, -34}, {}, true)
+                   ->GameObject();
+
+    std::vector<double> held;
+    Measure(
+        state, [&] { start(), surface.FinishRebuild(); },
+        [&] {
+            change();
+            double longest = TimeOf([&] { start(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(fromNothing ? 1000 : 100));
+            while (surface.IsRebuilding())
+                longest = std::max(longest, TimeOf([&] { game.RunFrame(); }));
+            held.push_back(longest);
+            change();
+        });
+    state.counters["held_ms"] = MedianOf(held) * 1000;
+}
+
+// Each iteration is a new run of the game, so nothing of the town has been loaded but its picture in the menu.
+void LoadTown(benchmark::State& state) {
+    std::optional<Game> game;
+    const auto play = [&] {
+        game->Player().Tap("PlayFree");
+        do
+            game->DrawFrame();
+        while (!game->Get<Code::Infrastructure::GameStateMachine>().IsIn<Code::Infrastructure::GameLoopState>());
+    };
+    Measure(state, play, [&] {
+        game.emplace().Player().Tap("NewGame");
+        game->DrawFrame();
+    });
+}
+
+void StartToMenu(benchmark::State& state) {
+    std::optional<Game> game;
+    Measure(
+        state, [&] { game.emplace().DrawFrame(); }, [&] { game.reset(); });
+}
+
+/// An iteration is one drawn frame; the first is the one in which the inventory opens for the first time.
+void OpenInventory(benchmark::State& state) {
+    Game game;
+    game.StartMap();
+    game.DrawFrame();
+    game.DrawFrame();
+    game.Player().Tap("InventoryButton");
+    Measure(state, [&] { game.DrawFrame(); });
+}
+
+void Save(benchmark::State& state) {
+    Game game;
+    game.StartMap();
+    game.Furnish(2000);
+    Measure(state, [&] {
+        if (!game.Get<Code::Services::ISavePersistentObjectsService>().SaveAllData())
+            state.SkipWithError("the save was not written");
+    });
+}
+
+const bool registered[] = {
+    Register("Draw/Town", 1400, DrawTown),
+    Register("Draw/InventoryOpening", 30, OpenInventory),
+    Register("Nav/AfterBuilding", 15, [](auto& state) { RebuildNavigation(state, false); }),
+    Register("Nav/Whole", 7, [](auto& state) { RebuildNavigation(state, true); }),
+    Register("Load/Menu", 5, StartToMenu),
+    Register("Load/Town", 5, LoadTown),
+    Register("Save/2000", 15, Save),
+};
+
+} // namespace
+} // namespace bench
