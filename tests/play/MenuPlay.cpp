@@ -10,20 +10,12 @@ using Code::Services::PersistentDataPath;
 using support::Play;
 using testing::ElementsAre;
 
-void ShootAtThreeSizes(support::Driver& player, std::string_view name) {
-    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(2340, 1080), glm::ivec2(1280, 720)}) {
-        player.SetScreenSize(size);
-        player.Shot(fmt::format("{}-{}x{}", name, size.x, size.y));
-    }
-}
-
 TEST_F(Play, MenuToTownAndBack) {
     EXPECT_THAT(TakeEvents(), ElementsAre(R"(SceneLoaded {"Menu":""})", "GameLoaded"));
     EXPECT_EQ(StandIns().Social().activations, 1);
     Player().Wait(0.7);
     EXPECT_TRUE(Player().IsShown("NewGame/Hand"));
     EXPECT_TRUE(Player().IsShown("AdBanner"));
-    ShootAtThreeSizes(Player(), "Menu");
 
     std::vector<std::size_t> objectCounts;
     std::vector<int> subscriptionCounts;
@@ -31,23 +23,17 @@ TEST_F(Play, MenuToTownAndBack) {
         EXPECT_FALSE(Player().IsShown("Stick"));
         EXPECT_FALSE(Player().IsShown("MenuButton"));
         Player().Tap("NewGame");
-        if (first)
-            ShootAtThreeSizes(Player(), "PlayScreen");
         Player().Tap("PlayFree");
         EXPECT_TRUE(Player().IsShown("LoadingCurtain"));
         if (first)
-            Player().Shot("Curtain");
+            Player().ShotAtEverySize("Curtain");
         WaitForScene("Fallowmere_Buildings");
         EXPECT_TRUE(Player().CanTap("Stick"));
 
         Player().Tap("MenuButton");
-        if (first)
-            Player().Shot("LevelMenu");
         Player().Tap("QuitButton");
         Player().Wait(0.3);
         EXPECT_FALSE(Player().CanTap("Stick"));
-        if (first)
-            Player().Shot("QuitPopup");
         Player().Tap("QuitPopup/Cancel");
         QuitToMenu();
 
@@ -73,7 +59,6 @@ TEST_F(Play, PaidMapNeedsAnAd) {
     Player().Tap("PlayForAd");
     Player().Wait(1.2);
     EXPECT_EQ(Player().TextOf("AdCard/Seconds"), "2");
-    Player().Shot("AdCard");
     CloseAd();
     Player().Wait(4);
     EXPECT_EQ(GetScene().ActiveName(), "Menu");
@@ -96,7 +81,6 @@ TEST_F(Play, PaidMapNeedsAnAd) {
     TakeEvents();
     Player().Tap("PlayForAd");
     Player().Wait(0.3);
-    Player().Shot("FailedAd");
     EXPECT_FALSE(Player().CanTap("PlayForAd"));
     Player().Tap("FailedAdPopup/Apply");
     EXPECT_TRUE(Player().CanTap("PlayForAd"));
@@ -107,7 +91,6 @@ TEST_F(Play, LoadScreenListsTheSavedMaps) {
     Player().Tap("LoadGame");
     EXPECT_TRUE(Player().IsShown("NoSaves"));
     EXPECT_FALSE(Player().IsShown("LoadSave"));
-    Player().Shot("LoadScreenEmpty");
     Player().Tap("Back");
     EXPECT_TRUE(Player().CanTap("NewGame"));
 
@@ -120,7 +103,7 @@ TEST_F(Play, LoadScreenListsTheSavedMaps) {
     Player().Tap("LoadGame");
     EXPECT_FALSE(Player().IsShown("List/Airport"));
     EXPECT_EQ(Player().TextOf("Description"), "03/05/2026 14:07:09");
-    Player().Shot("LoadScreen");
+    Player().ShotAtEverySize("SavedGames");
     Player().Tap("Back");
 
     LoadSavedMap(MapType::Meadow);

@@ -4,6 +4,7 @@
 #include "engine/render/effects/SpriteRenderer.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/SavedMapData.h"
+#include "player/camera/PlayerCamera.h"
 #include "support/game/Play.h"
 #include "ui/inventory/InventoryItemUI.h"
 #include "ui/inventory/InventoryWindow.h"
@@ -71,6 +72,7 @@ TEST_F(Play, BuildAndFurnish) {
     Player().WaitUntil([&] { return !Player().IsShown("NoRoom"); }, 3.6, "the message to fade");
 
     AimGhostAt(Site);
+    EXPECT_GT(HeroCamera().GetObject().Position().x, HeroPosition().x + 0.2f) << "He hides what he places";
     EXPECT_TRUE(IsGreen(*window.Ghost()));
     EXPECT_THAT(window.Ghost()->Forward(), IsNear({0, 0, -1}));
     const auto& arrows = *window.Ghost()->GetInChildren<engine::SpriteRenderer>();
@@ -117,10 +119,7 @@ TEST_F(Play, BuildAndFurnish) {
         EXPECT_NEAR(piece->Position().y, room.y, 0.1f);
         EXPECT_GT(piece->Up().y, 0.99f);
     }
-    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(2340, 1080), glm::ivec2(1280, 720)}) {
-        Player().SetScreenSize(size);
-        Player().Shot(fmt::format("Furnishing-{}x{}", size.x, size.y));
-    }
+    Player().Shot("Furnishing");
 
     Player().Tap("RemoveMode");
     EXPECT_FALSE(Player().IsShown("ItemPanel"));
@@ -179,7 +178,7 @@ TEST_F(Play, UnlockByAds) {
     Player().Wait(1.2);
     EXPECT_EQ(Player().TextOf("AdCountdown/Seconds"), "2");
     EXPECT_FALSE(StandIns().IsAdShowing());
-    Player().Shot("AdCountdown");
+    Player().ShotAtEverySize("AdCountdown");
     WatchAd();
     CloseInventory();
     Player().Tap("InventoryButton");

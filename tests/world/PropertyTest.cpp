@@ -89,10 +89,12 @@ TEST_F(Property, TheWindowIsBlockedWithoutAPlotAndThenReplacesTheHouse) {
     UI::SideWindowService sideWindows(windows);
     window.Construct(Get<Services::IStaticDataService>(), *_service, sideWindows);
     window.Initialize();
+    bool pictured = false;
     const auto build = [&](const std::string& id) {
         sideWindows.Open(UI::WindowId::Building);
         Player().Tap("BuildingWindow/" + id);
-        Player().Shot("BuildingWindow");
+        if (!std::exchange(pictured, true))
+            Player().ShotAtEverySize("BuildingWindow");
         Player().Tap("BuildingWindow/Build");
     };
 

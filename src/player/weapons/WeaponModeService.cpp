@@ -120,7 +120,9 @@ void WeaponModeService::RaiseWeapon() {
 void WeaponModeService::LowerWeapon(bool openedInventory) {
     const WeaponModeState state = _currentState;
     const bool preview = state == EnabledPreview, unarmed = state == DisabledHiddenNotEquipped;
-    if (_playerCamera && !preview && !unarmed)
+    // The inventory has just moved the view aside, so that he does not hide what he places.
+    const bool placing = state == DisabledHiddenEquipped && openedInventory;
+    if (_playerCamera && !preview && !unarmed && !placing)
         _playerCamera->ExitFromSideMode();
     _crosshair->Hide();
     SetAiming(preview);

@@ -240,6 +240,13 @@ void Driver::SetScreenSize(glm::ivec2 size) {
     Step();
 }
 
+void Driver::ShotAtEverySize(std::string_view name) {
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(2340, 1080), glm::ivec2(1280, 720)}) {
+        SetScreenSize(size);
+        Shot(fmt::format("Screen-{}-{}x{}", name, size.x, size.y));
+    }
+}
+
 Picture Driver::Shot(std::string_view name) {
     Picture picture = _engine.Get<Rendering>().Capture();
     picture.WritePng(BuildFolder() / "shots" / fmt::format("{}.png", name));

@@ -84,6 +84,8 @@ public:
     void SetScreenSize(glm::ivec2 size);
     /// Draws the screen into `shots/<name>.png` in the build folder.
     engine::Picture Shot(std::string_view name);
+    /// As `Screen-<name>-<size>`: on a tablet, a wide phone, and then the usual screen, which stays.
+    void ShotAtEverySize(std::string_view name);
 
 private:
     struct Held {

@@ -126,3 +126,6 @@ private:
 };
 
 } // namespace support
+
+/// The playthrough `Play.<name>`, with a fixture derived from `Play`. `TEST_F` would name the suite after the fixture.
+#define PLAY_WITH(fixture, name) GTEST_TEST_(Play, name, fixture, testing::internal::GetTypeId<support::Play>())

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float SmallestPieceInPixels = 3.5f;
+constexpr float SmallestPieceInPixels = 4.5f;
 /// Below this, in metres, nothing is gained by leaving pieces out.
 constexpr float FirstDetailStep = 0.06f;
 constexpr Material Plain;

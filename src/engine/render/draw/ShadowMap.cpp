@@ -17,7 +17,7 @@ constexpr float StepsAcross = 16;
 /// Above this height the area doubles with each doubling of the camera's height.
 constexpr float LowFlight = 30;
 constexpr int MostDoublings = 3;
-constexpr float SmallestCasterInTexels = 4;
+constexpr float SmallestCasterInTexels = 10;
 
 } // namespace
 

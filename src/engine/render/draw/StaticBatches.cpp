@@ -11,6 +11,7 @@ namespace {
 constexpr float SquareSize = 40;
 /// Pieces too long for a square are gathered in wider ones, where they do not spoil the others' culling.
 constexpr float WideSquareSize = 4 * SquareSize;
+constexpr float FlatCosine = 0.999f;
 
 /// One shape of one renderer, whose vertices lie together in its mesh.
 struct PlacedPiece {
@@ -37,7 +38,11 @@ void Distribute(const MeshRenderer& renderer, std::map<SquareKey, std::vector<Pl
         piece.size *= std::max({scale.x, scale.y, scale.z});
         const bool wide = glm::length(Horizontal(bounds.Size())) > SquareSize;
         const glm::ivec3 square(glm::floor(bounds.Center() / (wide ? WideSquareSize : SquareSize)));
-        squares[{renderer.CastsShadows(), wide, square.x, square.z}].push_back({&mesh, &pose, piece, first, last});
+        // Window panes and the like lie on a wall, whose shadow covers theirs.
+        const auto facesAsTheFirst = [&](Vec3 normal) { return glm::dot(normal, mesh.normals[first]) > FlatCosine; };
+        const bool flat = std::all_of(&mesh.normals[first], &mesh.normals[last] + 1, facesAsTheFirst);
+        squares[{renderer.CastsShadows() && !flat, wide, square.x, square.z}].push_back(
+            {&mesh, &pose, piece, first, last});
     }
 }
 

@@ -1,0 +1,95 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/Sound.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Terrain.h"
+#include "frame/startup/AssembleGame.h"
+#include "player/kit/body/SurfaceDetector.h"
+#include "player/kit/input/GameSettings.h"
+#include "player/kit/input/InputSettings.h"
+#include "support/engine/Driver.h"
+#include "support/engine/EngineTest.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// A file of the game's content folder.
+struct File {
+    std::string path, kind, text;
+};
+
+std::vector<File> ReadFiles(const fs::path& folder) {
+    std::vector<File> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory())
+            continue;
+        const fs::path name = entry.path().lexically_relative(folder).replace_extension();
+        std::ifstream stream(entry.path());
+        files.push_back({fs::path(name).replace_extension(),
+                         name.has_extension() ? name.extension().string().substr(1) : "",
+                         {std::istreambuf_iterator<char>(stream), {}}});
+    }
+    return files;
+}
+
+template <class... Types>
+void LoadAsset(Content& content, const File& file) {
+    ((file.kind == Types::Kind && content.Load<Types>(file.path)), ...);
+}
+
+/// Data files are left to whatever names them, which alone knows their type.
+void Load(Engine& engine, const File& file) {
+    Scene& scene = engine.GetScene();
+    if (file.kind == Template::Kind || file.kind == Scene::Kind)
+        scene.DestroyInert(scene.InstantiateInert(file.path, file.kind, [](Component&) { return true; }));
+    LoadAsset<Model, Material, Sprite, TerrainData, TerrainLayer, Sound, AnimationClip, AnimatorController>(
+        engine.GetContent(), file);
+}
+
+/// A base may leave references for those that extend it to fill in, and is then tried as a part of each of them.
+bool IsOnlyABase(const File& base, const std::vector<File>& files) {
+    const auto anySays = [&](std::string_view member) {
+        const std::string words = fmt::format(R"("{}": "{}")", member, base.path);
+        return std::ranges::any_of(files, [&](const File& file) { return file.text.find(words) != file.text.npos; });
+    };
+    return anySays("extends") && !anySays("Prefab");
+}
+
+TEST(ContentFolder, EveryFileLoads) {
+    const support::TemporaryFolder folder;
+    const fs::path link = folder.Path() / "content";
+    fs::create_directory_symlink(support::BuildFolder() / "content", link);
+    const std::vector<File> files = ReadFiles(link);
+    ASSERT_FALSE(files.empty());
+
+    const log::Capture log;
+    Engine engine({link}, 1);
+    Code::AssembleGame(engine, {.dataFolder = folder.Path()});
+    support::Driver player(engine);
+    player.WaitFor("NewGame", 30);
+    player.Tap("NewGame");
+    Gunwright::GameSettings::Of(engine);
+    Gunwright::InputSettings::Of(engine);
+    Gunwright::SurfaceDetector::Of(engine);
+    engine.GetContent().Load<std::map<std::string, Asset<Model>>>("Kit/Primitives");
+    for (const File& file : files) {
+        try {
+            Load(engine, file);
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(IsOnlyABase(file, files)) << error.what();
+        }
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    // Cut off from its folder, the store knows only the files that it has read.
+    fs::remove(link);
+    for (const File& file : files)
+        EXPECT_TRUE(engine.GetContent().Exists(file.path, file.kind))
+            << "Nothing loads " << file.path << "." << file.kind;
+}
+
+} // namespace
