@@ -5,6 +5,7 @@
 #include "frame/factories/FX.h"
 #include "frame/helpers/LookAtCamera.h"
 #include "frame/installers/BootstrapInstaller.h"
+#include "frame/installers/GameSceneInstaller.h"
 #include "frame/installers/MapSceneInstaller.h"
 #include "frame/installers/MenuSceneInstaller.h"
 #include "frame/lifecycle/AppNativeEvents.h"

@@ -40,6 +40,7 @@ TEST_F(StaticData, TemplateLookupsGiveTheLastMatchAndEntryLookupsTheFirst) {
 }
 
 TEST_F(StaticData, ColoursAreReadFromHex) {
+    ColorStaticData::Initialize();
     EXPECT_EQ(ColorStaticData::RedSelectionMaterialColor(), (engine::Color{1, 107 / 255.0f, 101 / 255.0f, 1}));
     EXPECT_EQ(ColorStaticData::HexToColor("0x#00ff0000"), (engine::Color{0, 1, 0, 0}));
     EXPECT_THROW(ColorStaticData::HexToColor("FFG000"), std::invalid_argument);

@@ -7,6 +7,8 @@
 #include "player/weapons/BaseWeapon.h"
 #include "player/weapons/UnitWeaponsService.h"
 #include "player/weapons/WeaponModeService.h"
+#include "ui/badges/IndicatorUI.h"
+#include "ui/hud/GameWindowsCanvas.h"
 #include "ui/inventory/InventoryItemUI.h"
 #include "world/SandboxTest.h"
 
@@ -111,6 +113,23 @@ TEST_F(Inventory, TilesFollowTheMapAndTheCatalogue) {
     EXPECT_FALSE(Player().IsShown("Elsewhere"));
     SelectTab(Tab::Characters);
     EXPECT_FALSE(Window().Ghost());
+}
+
+TEST_F(Inventory, NoBadgeStaysForNewItemsThatTheMapDoesNotOffer) {
+    auto& catalogue = Get<IStaticDataService>().InventoryStaticData();
+    const auto badgesOnceOfferedOn = [&](MapType map) {
+        catalogue.EnemiesDatas = {{.ID = "Ogre", .UsedOnCertainMaps = true, .Maps = {map}, .IsNewContent = true}};
+        Window().InitializeItems();
+        Player().Step();
+        const auto& canvas = Get<GameWindowsCanvas>();
+        return canvas.GetObject().GetAllInChildren<IndicatorUI>().size() -
+               canvas.QuestsIndicatorRoot().Children().size();
+    };
+    catalogue.AlliesDatas = catalogue.MachineryDatas = catalogue.InteriorDatas = {};
+    // On the tile, the tab and the inventory button.
+    EXPECT_EQ(badgesOnceOfferedOn(MapType::Fallowmere), 3u);
+    EXPECT_EQ(badgesOnceOfferedOn(MapType::Meadow), 0u);
+    EXPECT_EQ(badgesOnceOfferedOn(MapType::Fallowmere), 3u);
 }
 
 TEST_F(Inventory, ItsPicturesAreMadeAFewInEachFrame) {

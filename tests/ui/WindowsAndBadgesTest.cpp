@@ -1,4 +1,5 @@
 #include "engine/host/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "frame/ads/AdsService.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/SavePersistentObjectsService.h"
@@ -6,6 +7,7 @@
 #include "ui/UIFactory.h"
 #include "ui/badges/IndicatorUI.h"
 #include "ui/badges/IndicatorsService.h"
+#include "ui/hud/HealthBarUI.h"
 #include "ui/popups/SaveProgressUI.h"
 #include "ui/windows/OpenCloseWindowButton.h"
 #include "ui/windows/SideWindowService.h"
@@ -153,6 +155,25 @@ TEST_F(Screens, BadgesClearFromItemToTabToButtonAndAreNeverDoubled) {
     EXPECT_EQ(countAfterSpawning(Allies, "Guard"), 0u);
     EXPECT_THAT(IndicatorsService(Get<IPersistentDataService>()).IndicatorsData().SpawnedObjectsIds,
                 testing::ElementsAre("Ogre", "Ghoul", "Guard"));
+}
+
+TEST_F(Screens, TheHealthBarFadesAndShowingItCancelsAFade) {
+    engine::Object& sheet = Show(R"("Health": {"extends": "UI/HealthBarPlayer"})");
+    HealthBarUI& bar = *sheet.GetInChildren<HealthBarUI>();
+    const auto& group = bar.GetObject().Require<engine::CanvasGroup>();
+    bar.FadeOut(0.5f);
+    Player().Wait(0.6);
+    EXPECT_FALSE(bar.Shown());
+
+    bar.FadeIn();
+    Player().Wait(0.1);
+    EXPECT_NEAR(group.Alpha(), 0.5f, 0.1f);
+
+    bar.FadeOut(0.5f);
+    bar.Show();
+    Player().Wait(0.6);
+    EXPECT_TRUE(bar.Shown());
+    EXPECT_EQ(group.Alpha(), 1);
 }
 
 TEST_F(Screens, AHintIsDoneOnceShownOrOnceItsButtonIsClicked) {

@@ -77,7 +77,8 @@ void PlaygapAdsService::OnRewardedCompleted() {
     const bool relaunched = Logic::AppResumeHandler::WasRelaunched();
     if (const auto reward = std::exchange(_onRvCompleted, nullptr); reward && !relaunched)
         reward();
-    EndShow(relaunched ? "RV skipped relaunched app" : "RV completed");
+    Report(relaunched ? "RV skipped relaunched app" : "RV completed");
+    LoadAd();
 }
 
 void PlaygapAdsService::EndShow(const std::string& eventName) {

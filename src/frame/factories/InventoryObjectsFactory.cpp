@@ -39,7 +39,8 @@ Object& InventoryObjectsFactory::CreateBuilding(const Template& prefab, Vec3 at,
 
 Object& InventoryObjectsFactory::CreateVehicle(const Template& prefab, Vec3 at, Quat rotation) {
     Object& vehicle = CreateObject(prefab, at, rotation);
-    vehicle.Require<Logic::IPlayerVehicle>().Initialize(_inputService, _fxFactory);
+    if (auto* drivable = vehicle.Get<Logic::IPlayerVehicle>())
+        drivable->Initialize(_inputService, _fxFactory);
     return vehicle;
 }
 

@@ -89,13 +89,14 @@ void InputService::ReleaseWorldButton(UI::WorldButton* clicked) {
 }
 
 void InputService::StartCameraControl() {
-    for (const Touch& touch : _input.Touches()) {
-        if (touch.phase == TouchPhase::Began && Heeds(touch.fingerId) &&
-            IsPointerOverCameraControlArea(touch.position)) {
-            _touchIdForCameraControl = touch.fingerId;
-            _pointerPositionPreviousFrame = touch.position;
-        }
-    }
+    for (const Touch& touch : _input.Touches())
+        if (touch.phase == TouchPhase::Began && Heeds(touch.fingerId) && IsPointerOverCameraControlArea(touch.position))
+            OnStartedCameraControl(touch);
+}
+
+void InputService::OnStartedCameraControl(const Touch& touch) {
+    _touchIdForCameraControl = touch.fingerId;
+    _pointerPositionPreviousFrame = touch.position;
 }
 
 void InputService::FollowCameraControl() {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Input;
-}
+struct Touch;
+} // namespace engine
 namespace Code::UI {
 class WorldButton;
 }
@@ -49,6 +50,7 @@ private:
     void FollowWorldButtonPress();
     void ReleaseWorldButton(UI::WorldButton* clicked);
     void StartCameraControl();
+    void OnStartedCameraControl(const engine::Touch& touch);
     void FollowCameraControl();
     void FinishCameraControl();
     bool IsPointerOverCameraControlArea(engine::Vec2 position) const;

@@ -23,6 +23,7 @@
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/startup/SceneLoader.h"
 #include "frame/states/GameStateMachine.h"
+#include "frame/staticdata/ColorStaticData.h"
 #include "player/character/PlayerDeathService.h"
 #include "player/offers/WeaponsDataService.h"
 #include "player/weapons/WeaponModeService.h"
@@ -62,6 +63,8 @@ using namespace Services;
 using namespace UI;
 
 namespace {
+
+constexpr auto PlayerID = "Player";
 
 template <class T>
 void CopyAsset(engine::Fields& fields, std::string_view name, T& copy) {
@@ -123,6 +126,7 @@ void BootstrapInstaller::InstallBindings() {
 }
 
 void BootstrapInstaller::BindFoundations() {
+    StaticData::ColorStaticData::Initialize();
     Bind<IAnalyticsService>(Make<AnalyticsService>(Get<sdk::IAnalyticsSdk>()));
     Bind<IMapCleanupService>(Make<MapCleanupService>());
     Get<IMapCleanupService>().AddCleanable(Bind<IDamagableTargetsService>(Make<DamagableTargetsService>()));
@@ -137,7 +141,7 @@ void BootstrapInstaller::BindStaticData() {
 }
 
 void BootstrapInstaller::BindProgress() {
-    Bind<Data::PlayerPropertyData>(Make<Data::PlayerPropertyData>("Player"));
+    Bind<Data::PlayerPropertyData>(Make<Data::PlayerPropertyData>(PlayerID));
     Bind<IIndicatorsService>(Make<IndicatorsService>(Get<IPersistentDataService>()));
     Bind<OverlayEffectsCanvas>(Instantiate<OverlayEffectsCanvas>(_overlayEffectsCanvasPrefab)).Hide();
     Bind<IConsumablesService>(Make<ConsumablesService>(Get<IPersistentDataService>()));
@@ -149,6 +153,8 @@ void BootstrapInstaller::BindProgress() {
 void BootstrapInstaller::BindAssets() {
     Bind<IAssetProvider>(Make<AssetProvider>(GetEngine().GetScene()));
     Bind<IFXFactory>(Make<FXFactory>(Get<IAssetProvider>()));
+    _projectilesFactory =
+        &Make<ProjectilesFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IFXFactory>());
     Bind<ICoroutineRunner>(Instantiate<CoroutineRunner>(_coroutineRunnerPrefab));
 }
 
@@ -172,9 +178,8 @@ void BootstrapInstaller::BindInput() {
 }
 
 void BootstrapInstaller::BindFactories() {
-    auto& projectiles = Make<ProjectilesFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), Get<IFXFactory>());
-    Bind<IWeaponsFactory>(
-        Make<WeaponsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), projectiles, Get<ICoroutineRunner>()));
+    Bind<IWeaponsFactory>(Make<WeaponsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>(), *_projectilesFactory,
+                                               Get<ICoroutineRunner>()));
     Bind<IBuildingsFactory>(Make<BuildingsFactory>(Get<IAssetProvider>(), Get<IStaticDataService>()));
 }
 
@@ -185,7 +190,8 @@ void BootstrapInstaller::BindStateMachine() {
 }
 
 void BootstrapInstaller::BindCanvases() {
-    Bind<PlayerControlCanvas>(Instantiate<PlayerControlCanvas>(_playerControlCanvasPrefab));
+    Bind<PlayerControlCanvas>(Instantiate<PlayerControlCanvas>(_playerControlCanvasPrefab))
+        .Construct(Get<IInputService>());
     auto& windows = Bind<GameWindowsCanvas>(Instantiate<GameWindowsCanvas>(_gameWindowsCanvasPrefab));
     windows.Hide();
 
@@ -221,8 +227,8 @@ void BootstrapInstaller::BindSandbox() {
 void BootstrapInstaller::BindSideWindows() {
     auto& sideWindows = Bind<ISideWindowService>(Make<SideWindowService>(_rSideWindows));
     Get<GameWindowsCanvas>().Construct(sideWindows, Get<ISavePersistentObjectsService>(), Get<GameStateMachine>(),
-                                       Get<IAdsService>(), Get<IMapCleanupService>(), Get<IUIFactory>());
-    Get<GameWindowsCanvas>().Initialize(Get<IQuestsService>());
+                                       Get<IAdsService>(), Get<IMapCleanupService>(), Get<IUIFactory>(),
+                                       Get<IQuestsService>());
 }
 
 void BootstrapInstaller::BindPlayerServices() {
@@ -289,7 +295,6 @@ void BootstrapInstaller::BindInteractions() {
     BindVehicleInteraction<ICarInteractionService, CarInteractionService>();
     BindVehicleInteraction<IHelicopterInteractionService, HelicopterInteractionService>();
     BindVehicleInteraction<IAirplaneInteractionService, AirplaneInteractionService>();
-    Get<PlayerControlCanvas>().Construct(Get<IInputService>());
 }
 
 template <class Contract, class Service>

@@ -10,6 +10,8 @@ class WindowBase;
 
 namespace Code::Infrastructure {
 
+class IProjectilesFactory;
+
 /// The composition root: builds every service and UI singleton by hand in one fixed order, and binds them for the
 /// scenes. It owns the services, and destroys them last to first.
 class BootstrapInstaller final : public GameInstaller {
@@ -17,6 +19,9 @@ public:
     ~BootstrapInstaller() override;
 
     void InstallBindings() override;
+    /// Builds and binds an inventory window, as `InstallBindings` does.
+    void BindInventory() { BindInventoryWindow(); }
+
     void Describe(engine::Fields& fields) override;
 
 private:
@@ -75,6 +80,8 @@ private:
     Services::StaticDataService::Assets _staticData;
     engine::Asset<Services::AdSettings> _adSettings;
 
+    /// Not bound: it reaches the launchers through the weapons factory alone.
+    IProjectilesFactory* _projectilesFactory = nullptr;
     std::vector<engine::Ref<UI::WindowBase>> _rSideWindows;
     std::vector<std::shared_ptr<void>> _services;
 };

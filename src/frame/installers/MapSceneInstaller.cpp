@@ -53,6 +53,7 @@ void MapSceneInstaller::Describe(engine::Fields& fields) {
     fields.Required("_sceneName", _sceneName);
     fields.Required("_playerCharacter", _playerCharacter);
     fields.Required("_playerCamera", _playerCamera);
+    fields.Required("_navMeshSurface", _navMeshSurface);
     fields.Required("_worldCenter", _worldCenter);
     fields.Required("_worldExtents", _worldExtents);
 }
@@ -86,8 +87,7 @@ void MapSceneInstaller::Update() {
 void MapSceneInstaller::ResetServices() {
     Get<IInventorySpawningService>().Cleanup();
     Get<IGameFactory>().Cleanup();
-    if (auto* surface = GetEngine().GetScene().FindFirst<engine::NavSurface>())
-        Get<IBakingNavMeshService>().SetNavMeshSurface(*surface);
+    Get<IBakingNavMeshService>().SetNavMeshSurface(*_navMeshSurface);
 }
 
 void MapSceneInstaller::Populate() {

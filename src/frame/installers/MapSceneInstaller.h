@@ -5,6 +5,10 @@
 #include "player/character/PlayerHeightTracker.h"
 #include "world/population/GameWorldService.h"
 
+namespace engine {
+class NavSurface;
+}
+
 namespace Gunwright {
 class PlayerCharacter;
 }
@@ -40,6 +44,7 @@ private:
     std::string _sceneName;
     engine::Ref<Gunwright::PlayerCharacter> _playerCharacter;
     engine::Ref<Logic::PlayerCamera> _playerCamera;
+    engine::Ref<engine::NavSurface> _navMeshSurface;
     engine::Ref<engine::Object> _worldCenter;
     engine::Vec3 _worldExtents;
     std::optional<Logic::RandomTargetService> _targetPointService;
@@ -56,11 +61,5 @@ public:
 
 /// The installer of the airport, which has none of these.
 class PlaneSceneInstaller final : public MapSceneInstaller {};
-
-/// The installer of a scene that needs no wiring.
-class GameSceneInstaller final : public engine::Installer {
-public:
-    void InstallBindings() override {}
-};
 
 } // namespace Code::Infrastructure

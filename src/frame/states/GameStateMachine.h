@@ -59,6 +59,9 @@ public:
 
     /// It must live as long as the application.
     void AddTickable(Logic::ITickable& tickable) { _tickables.push_back(&tickable); }
+    /// In the order they are ticked.
+    const std::vector<Logic::ITickable*>& Tickables() const { return _tickables; }
+
     void Update() override;
 
 private:

@@ -63,12 +63,17 @@ void IndicatorsService::AddInventoryButtonIndicator(IndicatorUI& indicator) {
 }
 
 void IndicatorsService::RemoveInventoryObjectIndicator(InventoryTabType inventoryTabType, const std::string& id) {
-    if (const auto tab = _objectIndicators.find(inventoryTabType); tab != _objectIndicators.end()) {
-        if (RemoveFirst(tab->second, id))
-            Remember(_indicatorsData.SpawnedObjectsIds, id);
-        if (tab->second.empty()) {
-            Remove(_indicatorsInventoryTabs[inventoryTabType]);
-            _indicatorsInventoryTabs.erase(inventoryTabType);
+    const auto tab = _objectIndicators.find(inventoryTabType);
+    if (tab != _objectIndicators.end() && RemoveFirst(tab->second, id))
+        Remember(_indicatorsData.SpawnedObjectsIds, id);
+    RemoveIdleInventoryIndicators();
+}
+
+void IndicatorsService::RemoveIdleInventoryIndicators() {
+    for (const auto& [tab, indicators] : _objectIndicators) {
+        if (indicators.empty()) {
+            Remove(_indicatorsInventoryTabs[tab]);
+            _indicatorsInventoryTabs.erase(tab);
         }
     }
     if (_indicatorsInventoryTabs.empty())

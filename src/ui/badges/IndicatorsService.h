@@ -36,6 +36,8 @@ public:
     virtual void AddInventoryButtonIndicator(UI::IndicatorUI& indicator) = 0;
     /// The tab's badge goes with its last item's, and the inventory button's with the last tab's.
     virtual void RemoveInventoryObjectIndicator(UI::InventoryTabType inventoryTabType, const std::string& id) = 0;
+    /// Removes the badge of each tab that has no item badges, and the inventory button's with the last of them.
+    virtual void RemoveIdleInventoryIndicators() = 0;
     /// Forgets the item badges, ahead of a rebuild of the tiles.
     virtual void CleanupInventoryIndicators() = 0;
     virtual bool HasObjectsInventoryIndicators() const = 0;
@@ -59,6 +61,7 @@ public:
     void AddInventoryTabIndicator(UI::InventoryTabType inventoryTabType, UI::IndicatorUI& indicator) override;
     void AddInventoryButtonIndicator(UI::IndicatorUI& indicator) override;
     void RemoveInventoryObjectIndicator(UI::InventoryTabType inventoryTabType, const std::string& id) override;
+    void RemoveIdleInventoryIndicators() override;
     void CleanupInventoryIndicators() override;
     bool HasObjectsInventoryIndicators() const override;
 

@@ -10,6 +10,10 @@ namespace Code::UI {
 
 void ConsumableUI::Initialize(Services::Consumable& consumable) {
     Keep(consumable.Changed.Subscribe([this, &consumable] { Refresh(consumable.Count()); }));
+    Init(consumable);
+}
+
+void ConsumableUI::Init(const Services::Consumable& consumable) {
     Refresh(consumable.Count());
 }
 

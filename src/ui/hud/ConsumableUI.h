@@ -15,7 +15,10 @@ namespace Code::UI {
 /// The money counter, which pulses when the balance changes.
 class ConsumableUI final : public engine::Component {
 public:
+    /// Shows the balance, and follows it from now on.
     void Initialize(Services::Consumable& consumable);
+    /// Shows the balance as it is now.
+    void Init(const Services::Consumable& consumable);
 
     void Describe(engine::Fields& fields) override;
 

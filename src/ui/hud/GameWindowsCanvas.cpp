@@ -28,12 +28,14 @@ void GameWindowsCanvas::Describe(engine::Fields& fields) {
 void GameWindowsCanvas::Construct(ISideWindowService& windowService,
                                   Services::ISavePersistentObjectsService& saveService,
                                   Infrastructure::GameStateMachine& gameStateMachine, Services::IAdsService& adsService,
-                                  Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory) {
+                                  Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory,
+                                  Services::IIndicatorEventSender& questsNotificationEventSender) {
     _inventoryButton->Construct(windowService);
     _questButton->Construct(windowService);
     _saveProgressUI->Construct(saveService, adsService);
     _quitMapUI->Construct(gameStateMachine, windowService, mapCleanupService);
     _uiFactory = &uiFactory;
+    Initialize(questsNotificationEventSender);
 }
 
 void GameWindowsCanvas::Initialize(Services::IIndicatorEventSender& questsNotificationEventSender) {

@@ -28,8 +28,9 @@ class GameWindowsCanvas final : public PersistentCanvas {
 public:
     void Construct(ISideWindowService& windowService, Services::ISavePersistentObjectsService& saveService,
                    Infrastructure::GameStateMachine& gameStateMachine, Services::IAdsService& adsService,
-                   Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory);
-    /// Adds the quest badge, hidden until the sender shows it.
+                   Services::IMapCleanupService& mapCleanupService, IUIFactory& uiFactory,
+                   Services::IIndicatorEventSender& questsNotificationEventSender);
+    /// Adds a quest badge, hidden until the sender shows it. `Construct` has added one already.
     void Initialize(Services::IIndicatorEventSender& questsNotificationEventSender);
 
     void ShowRSideButtons() { _rSideButtonsPanel->SetActive(true); }

@@ -3,6 +3,11 @@
 #include "engine/scene/Object.h"
 #include "world/maps/MapCleanupService.h"
 
+namespace engine {
+class CanvasGroup;
+class Slider;
+} // namespace engine
+
 namespace Code::Logic {
 class Health;
 }
@@ -24,17 +29,27 @@ public:
     void DestroyObject() override { GetObject().Destroy(); }
     void Hide() override { GetObject().SetActive(false); }
     void Initialize(Logic::Health& health) override;
-    void Show() override { GetObject().SetActive(true); }
+    void Show() override;
     void Cleanup() override { DestroyObject(); }
     bool Shown() const { return GetObject().ActiveSelf(); }
+
+    /// `Show` and `Hide` with a fade.
+    void FadeIn();
+    void FadeOut(float seconds);
+    /// For a bar that has a slider: moves it to the share of health that is left.
+    void UpdateSlider();
 
     void Describe(engine::Fields& fields) override;
 
 private:
+    float HealthRatio() const;
     void UpdateBar();
 
     /// Its horizontal scale is the share of health that is left.
     engine::Ref<engine::Object> _bar;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    /// Optional.
+    engine::Ref<engine::Slider> _slider;
     engine::Ref<Logic::Health> _health;
     engine::Subscriptions _rides;
 };

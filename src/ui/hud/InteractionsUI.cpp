@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/helpers/FindBy.h"
 #include "ui/elements/WorldButton.h"
 
@@ -16,11 +17,14 @@ void InteractionButton::Activate(engine::Asset<engine::Sprite> icon, std::functi
 }
 
 void InteractionButton::Deactivate() {
+    if (_actionName)
+        _actionName->SetText("");
     _button->RemoveListeners();
     GetObject().SetActive(false);
 }
 
 void InteractionButton::Describe(engine::Fields& fields) {
+    fields("_actionName", _actionName);
     fields.OrOwn("_button", _button);
     fields.Required("_icon", _icon);
 }

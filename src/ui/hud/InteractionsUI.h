@@ -7,6 +7,7 @@
 namespace engine {
 class Camera;
 class Image;
+class Text;
 struct Sprite;
 } // namespace engine
 
@@ -24,6 +25,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    /// Optional.
+    engine::Ref<engine::Text> _actionName;
     engine::Ref<WorldButton> _button;
     engine::Ref<engine::Image> _icon;
 };

@@ -5,11 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "frame/helpers/LoggerHelper.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "ui/UIFactory.h"
 #include "ui/badges/IndicatorsService.h"
 #include "ui/inventory/InventoryItemUI.h"
 #include "ui/inventory/InventoryTabButton.h"
+
+#include <fmt/format.h>
 
 namespace Code::UI {
 
@@ -70,6 +73,9 @@ void InventoryTiles::ScrollToTop() {
 
 void InventoryTiles::MarkAsTried(const std::string& id) {
     _indicators->RemoveInventoryObjectIndicator(_currentTab, id);
+    // A machine may be listed among the vehicles as well.
+    if (_currentTab == InventoryTabType::Vehicles)
+        _indicators->RemoveInventoryObjectIndicator(InventoryTabType::Machinery, id);
 }
 
 InventoryItemUI* InventoryTiles::First() const {
@@ -96,18 +102,27 @@ void InventoryTiles::RebuildTab(const InventoryTab& tab) {
         old->Remove();
     tiles = _uiFactory->CreateInventoryItems(tab.type, _itemsParent->GetObject());
 
-    for (SelectableItemUI* item : tiles) {
-        const engine::Ref tile(AsTile(item));
-        _tileClicks += tile->GetButton().OnClick.Subscribe([this, tile] { TileClicked.Raise(*tile); });
-        const std::string& id = tile->Id();
-        if (StaticData::InventoryStaticData::TryGetInventoryData(id, tab.Items(*_staticData))->IsNewContent &&
-            !_indicators->IndicatorsData().HasInventoryObjectIdInTheList(id))
-            _indicators->AddInventoryObjectIndicator(tab.type, id,
-                                                     _uiFactory->CreateIndicatorUI(tile->IndicatorRoot()));
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        const engine::Ref tile(AsTile(tiles[index]));
+        if (auto* button = tile->GetObject().Get<engine::Button>())
+            _tileClicks += button->OnClick.Subscribe([this, tile] { TileClicked.Raise(*tile); });
+        else
+            Helpers::LoggerHelper::LogError(" InventoryWindow",
+                                            fmt::format(" InventoryItem({0}): Button component not found", index));
+        AddBadgeIfNew(tab, *tile);
     }
 }
 
+void InventoryTiles::AddBadgeIfNew(const InventoryTab& tab, const InventoryItemUI& tile) {
+    const std::string& id = tile.Id();
+    if (StaticData::InventoryStaticData::TryGetInventoryData(id, tab.Items(*_staticData))->IsNewContent &&
+        !_indicators->IndicatorsData().HasInventoryObjectIdInTheList(id))
+        _indicators->AddInventoryObjectIndicator(tab.type, id, _uiFactory->CreateIndicatorUI(tile.IndicatorRoot()));
+}
+
 void InventoryTiles::AddTabBadges() {
+    // The last map may have offered new items that this one does not.
+    _indicators->RemoveIdleInventoryIndicators();
     for (const InventoryTabButton* button : _inventoryTabButtons)
         if (!_indicators->Indicators(button->TabType()).empty())
             _indicators->AddInventoryTabIndicator(button->TabType(),

@@ -48,6 +48,7 @@ public:
 
 private:
     void RebuildTab(const InventoryTab& tab);
+    void AddBadgeIfNew(const InventoryTab& tab, const InventoryItemUI& tile);
     void AddTabBadges();
 
     engine::Ref<engine::Rect> _itemsParent;

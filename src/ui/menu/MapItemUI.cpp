@@ -8,28 +8,19 @@
 namespace Code::UI {
 
 void MapItemUI::Describe(engine::Fields& fields) {
-    SelectableItemUI::Describe(fields);
-    fields.Required("_icon", _icon);
+    PictureTile::Describe(fields);
     fields.Required("_mapName", _mapName);
-    fields("_selectedUI", _selectedUI);
 }
 
 void MapItemUI::Initialize(Logic::MapType mapType, const std::string& id, std::string name,
                            engine::Asset<engine::Sprite> icon) {
-    SetId(id);
-    GetObject().SetName(id);
-    _icon->SetSprite(std::move(icon));
+    SetItem(id, std::move(icon));
     _mapName->SetText(std::move(name));
     if (mapType == Logic::MapType::Meadow) {
-        auto& rect = _icon->GetObject().Require<engine::Rect>();
+        auto& rect = Icon().GetObject().Require<engine::Rect>();
         Helpers::RectTransformExtensions::SetLeft(rect, 0);
         Helpers::RectTransformExtensions::SetRight(rect, 0);
     }
-}
-
-void MapItemUI::ShowSelected(bool selected) {
-    for (engine::Object* object : _selectedUI)
-        object->SetActive(selected);
 }
 
 void SaveItemUI::Describe(engine::Fields& fields) {

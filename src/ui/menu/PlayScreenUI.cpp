@@ -96,13 +96,17 @@ void PlayScreenUI::PlayForAd() {
         GetServices().ads.ShowRewardedAd(
             *this, [this] { Play(); }, "PlayMap_" + typeName);
     else
-        _failedAdUI->Show();
+        ShowFailedAdPopup();
     GetServices().analytics.SendEvent(PlayClickEvent, typeName, "");
 }
 
 void PlayScreenUI::Play() {
     GetServices().indicators.RemoveMapIndicator(SelectedMap()->ID());
     StartSelectedMap(false);
+}
+
+void PlayScreenUI::ShowFailedAdPopup() {
+    _failedAdUI->Show();
 }
 
 } // namespace Code::UI

@@ -23,6 +23,7 @@ private:
     void PlayForFree();
     void PlayForAd();
     void Play();
+    void ShowFailedAdPopup();
 
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _playButtonRV;

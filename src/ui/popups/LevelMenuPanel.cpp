@@ -46,19 +46,4 @@ void LevelMenuPanel::HideMenuButton() {
     _menuButton->GetObject().SetActive(false);
 }
 
-void LevelMenuPopup::Describe(engine::Fields& fields) {
-    ScalingPopup::Describe(fields);
-    fields.Required("_openPopupButton", _openPopupButton);
-    fields.Required("_cancelButton", _cancelButton);
-    fields.Required("_levelMenuPanel", _levelMenuPanel);
-}
-
-void LevelMenuPopup::WireButtons() {
-    Keep(_openPopupButton->OnClick.Subscribe([this] {
-        _levelMenuPanel->ClosePanel();
-        Show();
-    }));
-    Keep(_cancelButton->OnClick.Subscribe([this] { Hide(); }));
-}
-
 } // namespace Code::UI

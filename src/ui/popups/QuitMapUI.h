@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/LevelMenuPanel.h"
+#include "ui/popups/LevelMenuPopup.h"
 
 namespace Code::Infrastructure {
 class GameStateMachine;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "frame/helpers/LoggerHelper.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "ui/windows/SideWindowService.h"
@@ -11,22 +10,6 @@
 #include <fmt/format.h>
 
 namespace Code::UI {
-
-void BuildingItemUI::Initialize(std::string id, engine::Asset<engine::Sprite> icon) {
-    SetId(std::move(id));
-    _icon->SetSprite(std::move(icon));
-}
-
-void BuildingItemUI::Describe(engine::Fields& fields) {
-    SelectableItemUI::Describe(fields);
-    fields("_selectedUI", _selectedUI);
-    fields.Required("_icon", _icon);
-}
-
-void BuildingItemUI::ShowSelected(bool selected) {
-    for (engine::Object* mark : _selectedUI)
-        mark->SetActive(selected);
-}
 
 void BuildingWindow::Construct(Services::IStaticDataService& staticDataService,
                                Logic::IPlayerPropertyService& playerPropertyService,
@@ -40,7 +23,7 @@ void BuildingWindow::Initialize() {
     InitializeTiles();
     Keep(_buildButton->OnClick.Subscribe([this] { BuildButtonClick(); }));
     Keep(_cancelButton->OnClick.Subscribe([this] { CancelButtonClick(); }));
-    Keep(_closeButton->OnClick.Subscribe([this] { _windowService->CloseWindow(Id()); }));
+    Keep(_closeButton->OnClick.Subscribe([this] { CloseButtonClick(); }));
     Keep(_playerPropertyService->ResidentialPlotOwned.Subscribe([this] { UpdateBlockedPanel(); }));
 }
 
@@ -76,7 +59,7 @@ void BuildingWindow::InitializeTiles() {
         }
         Keep(button->OnClick.Subscribe([this, id = buildings[index].ID] {
             _selectorUI.Select(id);
-            _applyCancelPanel->SetActive(true);
+            OnSelectedBuildingItem();
         }));
     }
 }
@@ -86,15 +69,19 @@ void BuildingWindow::UpdateBlockedPanel() {
 }
 
 void BuildingWindow::BuildButtonClick() {
-    _applyCancelPanel->SetActive(false);
-    _windowService->CloseWindow(Id());
+    HideActionsPanel();
+    CloseButtonClick();
     if (const SelectableItemUI* tile = _selectorUI.SelectedItem())
         _playerPropertyService->BuildHouse(tile->Id());
 }
 
 void BuildingWindow::CancelButtonClick() {
     _selectorUI.Deselect();
-    _applyCancelPanel->SetActive(false);
+    HideActionsPanel();
+}
+
+void BuildingWindow::CloseButtonClick() {
+    _windowService->CloseWindow(Id());
 }
 
 } // namespace Code::UI

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/scene/Content.h"
-#include "ui/elements/SelectorUI.h"
+#include "ui/elements/PictureTile.h"
 #include "ui/windows/WindowBase.h"
 
 namespace engine {
 class Button;
-class Image;
-struct Sprite;
-} // namespace engine
+}
 
 namespace Code::Logic {
 class IPlayerPropertyService;
@@ -23,19 +20,9 @@ namespace Code::UI {
 class ISideWindowService;
 
 /// One house's tile in the building window.
-class BuildingItemUI final : public SelectableItemUI {
+class BuildingItemUI final : public PictureTile {
 public:
-    void Initialize(std::string id, engine::Asset<engine::Sprite> icon);
-    void Select() override { ShowSelected(true); }
-    void Deselect() override { ShowSelected(false); }
-
-    void Describe(engine::Fields& fields) override;
-
-private:
-    void ShowSelected(bool selected);
-
-    std::vector<engine::Ref<engine::Object>> _selectedUI;
-    engine::Ref<engine::Image> _icon;
+    void Initialize(const std::string& id, engine::Asset<engine::Sprite> icon) { SetItem(id, std::move(icon)); }
 };
 
 /// The side window in which a plot's owner chooses a house. The game never creates it.
@@ -57,8 +44,12 @@ public:
 private:
     void InitializeTiles();
     void UpdateBlockedPanel();
+    void OnSelectedBuildingItem() { ShowActionsPanel(); }
+    void ShowActionsPanel() { _applyCancelPanel->SetActive(true); }
+    void HideActionsPanel() { _applyCancelPanel->SetActive(false); }
     void BuildButtonClick();
     void CancelButtonClick();
+    void CloseButtonClick();
 
     Services::IStaticDataService* _staticDataService = nullptr;
     Logic::IPlayerPropertyService* _playerPropertyService = nullptr;

@@ -67,10 +67,14 @@ void PlotInfoUI::OnBuyButtonClick() {
         return;
     }
     _residentialPlot->SetOwner(_playerPropertyData->PlayerID, _playerPropertyData->PlayerID);
-    _playerPropertyData->HasPlot = true;
-    _playerPropertyData->PlotID = _residentialPlot->PlotID();
+    UpdatePlayerData();
     if (_playerPropertyService)
         _playerPropertyService->OnResidentialPlotOwned(*_residentialPlot);
+}
+
+void PlotInfoUI::UpdatePlayerData() {
+    _playerPropertyData->HasPlot = true;
+    _playerPropertyData->PlotID = _residentialPlot->PlotID();
 }
 
 engine::Routine PlotInfoUI::ShowWarning() {

@@ -36,6 +36,7 @@ private:
     void UpdateOwner();
     bool IsPlayersPlot() const;
     void OnBuyButtonClick();
+    void UpdatePlayerData();
     engine::Routine ShowWarning();
 
     Data::PlayerPropertyData* _playerPropertyData = nullptr;

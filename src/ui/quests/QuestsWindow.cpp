@@ -18,22 +18,26 @@ void QuestsWindow::Construct(Services::IQuestsService& questsService, const Stat
                              IRewardEffectsService& rewardEffectsService) {
     _questsService = &questsService;
     _definitions = &definitions;
+    _uiFactory = &uiFactory;
+    _windowService = &windowService;
     _analyticsService = &analyticsService;
+    _rewardEffectsService = &rewardEffectsService;
 
-    _questsInfoItems = uiFactory.CreateQuestsInfoItems(*_itemsParent);
+    Initialize();
+    Keep(questsService.QuestProgressChanged.Subscribe([this](Logic::QuestId id) { OnQuestProgressChanged(id); }));
+    questsService.CheckNotObtainedRewards(false);
+}
+
+void QuestsWindow::Initialize() {
+    _questsInfoItems = _uiFactory->CreateQuestsInfoItems(*_itemsParent);
     for (QuestInfoUI* row : _questsInfoItems) {
-        row->InitializeRewardButton([&questsService, &rewardEffectsService, id = row->Id()] {
-            questsService.GetReward(id);
-            rewardEffectsService.ShowMoneyEffect();
+        row->InitializeRewardButton([this, id = row->Id()] {
+            _questsService->GetReward(id);
+            _rewardEffectsService->ShowMoneyEffect();
         });
         UpdateQuestProgressUI(*row);
     }
-    Keep(_closeButton->OnClick.Subscribe([this, &windowService] { windowService.CloseWindow(Id()); }));
-    Keep(questsService.QuestProgressChanged.Subscribe([this](Logic::QuestId id) {
-        if (const auto row = std::ranges::find(_questsInfoItems, id, &QuestInfoUI::Id); row != _questsInfoItems.end())
-            UpdateQuestProgressUI(**row);
-    }));
-    questsService.CheckNotObtainedRewards(false);
+    Keep(_closeButton->OnClick.Subscribe([this] { CloseButtonClick(); }));
 }
 
 void QuestsWindow::OnOpened() {
@@ -52,6 +56,15 @@ void QuestsWindow::OnClosed() {
 void QuestsWindow::Describe(engine::Fields& fields) {
     fields.Required("_itemsParent", _itemsParent);
     fields.Required("_closeButton", _closeButton);
+}
+
+void QuestsWindow::CloseButtonClick() {
+    _windowService->CloseWindow(Id());
+}
+
+void QuestsWindow::OnQuestProgressChanged(Logic::QuestId id) {
+    if (const auto row = std::ranges::find(_questsInfoItems, id, &QuestInfoUI::Id); row != _questsInfoItems.end())
+        UpdateQuestProgressUI(**row);
 }
 
 void QuestsWindow::UpdateQuestProgressUI(QuestInfoUI& row) const {

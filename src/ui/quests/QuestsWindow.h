@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows/WindowBase.h"
+#include "world/quests/QuestId.h"
 
 namespace engine {
 class Button;
@@ -35,17 +36,23 @@ public:
                    Services::IAnalyticsService& analyticsService, IRewardEffectsService& rewardEffectsService);
 
     bool IsOpened() const override { return _isOpened; }
+    void Initialize() override;
     void OnOpened() override;
     void OnClosed() override;
 
     void Describe(engine::Fields& fields) override;
 
 private:
+    void CloseButtonClick();
+    void OnQuestProgressChanged(Logic::QuestId id);
     void UpdateQuestProgressUI(QuestInfoUI& row) const;
 
     Services::IQuestsService* _questsService = nullptr;
     const StaticData::QuestsStaticData* _definitions = nullptr;
+    IUIFactory* _uiFactory = nullptr;
+    ISideWindowService* _windowService = nullptr;
     Services::IAnalyticsService* _analyticsService = nullptr;
+    IRewardEffectsService* _rewardEffectsService = nullptr;
     engine::Ref<engine::Object> _itemsParent;
     engine::Ref<engine::Button> _closeButton;
     std::vector<engine::Ref<QuestInfoUI>> _questsInfoItems;

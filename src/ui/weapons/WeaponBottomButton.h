@@ -23,8 +23,9 @@ public:
     bool LockedByRV() const { return _lockedByRV; }
 
     void RequestRV() const;
-    /// Selects it and runs that action.
+    /// Both select it and run that action.
     void OnSelectedClick();
+    void SelectGGun() { OnSelectedClick(); }
     /// These two run no action.
     void SetupUISelected() { SetSelected(true); }
     void SetupUIDeselected() { SetSelected(false); }

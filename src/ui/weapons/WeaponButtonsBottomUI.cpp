@@ -44,7 +44,8 @@ void WeaponButtonsBottomUI::Initialize(Services::ISavePersistentObjectsService& 
 }
 
 void WeaponButtonsBottomUI::SetupWeaponAtStart() {
-    _inventoryWindow->EquipDefaultWeapon("Pistol_01");
+    constexpr auto DefaultWeaponId = "Pistol_01";
+    _inventoryWindow->EquipDefaultWeapon(DefaultWeaponId);
     _weaponUI->DisableWeaponMode();
 }
 
@@ -134,7 +135,7 @@ void WeaponButtonsBottomUI::UnlockPushingGGun() {
         SwitchGGunButtons();
     _savePersistentObjectsService->AddInventoryRvWatchedData(GravityGunId());
     _ggunPushButton->UnlockByRV();
-    _ggunPushButton->OnSelectedClick();
+    _ggunPushButton->SelectGGun();
 }
 
 std::string WeaponButtonsBottomUI::GravityGunId() const {

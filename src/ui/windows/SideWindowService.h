@@ -29,6 +29,7 @@ public:
 
     explicit SideWindowService(const std::vector<engine::Ref<WindowBase>>& windows) : _windows(windows) {}
 
+    const std::vector<engine::Ref<WindowBase>>& Windows() const { return _windows; }
     WindowBase* OpenedWindow() const override { return _openedWindow; }
     void Open(WindowId windowId) override;
     void CloseWindow(WindowId windowId) override;

@@ -15,7 +15,8 @@ engine::Routine BotBehaviourPortalOffer::Stroll() {
     constexpr float LeastOffset = 3, ArrivalDistance = 0.5f;
     constexpr int FramesBetweenChecks = 3;
     const engine::Vec2 firstWait{0.5f, 2.5f}, laterWaits{1.8f, 4};
-    const RandomTargetService targets(*_portalPoint, {7, 0, 6});
+    const engine::Vec3 areaExtents{7, 0, 6};
+    const RandomTargetService targets(*_portalPoint, areaExtents);
 
     for (engine::Vec2 wait = firstWait;; wait = laterWaits) {
         co_await engine::Seconds(Random().Range(wait.x, wait.y));

@@ -41,7 +41,7 @@ void Quest::SetProgress(int count) {
     if (GetProgress() >= 1)
         FinishQuest();
     SaveProgressData();
-    ProgressChanged.Raise(GetQuestId());
+    InvokeProgressChangedEvent();
 }
 
 Data::CommonQuestData& Quest::Entry() const {
@@ -50,7 +50,7 @@ Data::CommonQuestData& Quest::Entry() const {
 
 void Quest::FinishQuest() {
     _isCompleted = true;
-    Completed.Raise();
+    InvokeCompletedQuestEvent();
     _setup.analyticsService.SendEvent("QuestCompleted", engine::EnumName(GetQuestId()), std::to_string(QuestLevel()));
 }
 

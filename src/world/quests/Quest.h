@@ -56,6 +56,8 @@ private:
 
     Data::CommonQuestData& Entry() const;
     void FinishQuest();
+    void InvokeCompletedQuestEvent() { Completed.Raise(); }
+    void InvokeProgressChangedEvent() { ProgressChanged.Raise(GetQuestId()); }
     void SaveProgressData();
 
     QuestSetup _setup;

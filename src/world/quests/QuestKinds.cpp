@@ -91,9 +91,12 @@ public:
     explicit DestroyVehiclesQuest(const QuestSetup& setup) : Quest(setup) {
         Track(Damagable::Died.Subscribe([this](Damagable& dead) {
             if (dynamic_cast<VehicleDamagableBase*>(&dead))
-                AddProgress();
+                OnDestroyedVehicle();
         }));
     }
+
+private:
+    void OnDestroyedVehicle() { AddProgress(); }
 };
 
 /// Holds the greatest height reached since the last claim.

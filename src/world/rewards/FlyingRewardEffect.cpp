@@ -35,6 +35,11 @@ void FlyingRewardEffect::Describe(engine::Fields& fields) {
     fields.Required("_endPos", _endPos);
 }
 
+void FlyingRewardEffect::OnEnable() {
+    KeepWhileEnabled(CoinSpawnedCallback.Subscribe([this](Rect& coin) { MoveCoinsToCoinDisplay(coin); }));
+    KeepWhileEnabled(CoinCollectedCallback.Subscribe([this](Rect& coin) { HideCoinCallback(coin); }));
+}
+
 void FlyingRewardEffect::Restart(std::optional<Vec3> startPos) {
     ResetCoins();
     _startPos = startPos;
@@ -70,11 +75,12 @@ engine::Routine FlyingRewardEffect::SpawnWaves() {
 
 void FlyingRewardEffect::SpreadCoin(Rect& coin, float moveOffset, float longestMoveTime) {
     constexpr std::size_t FewCoins = 7;
+    constexpr float NarrowSpread = 10, WideSpread = 20;
     constexpr float SmallestScale = 0.15f, LargestScale = 0.4f, Growth = 0.4f, GrowSeconds = 0.3f;
     constexpr int Nearest = 50, Furthest = 400;
     constexpr float ShortestMoveTime = 0.5f;
 
-    const float spread = _coins.size() <= FewCoins ? 10 : 20;
+    const float spread = _coins.size() <= FewCoins ? NarrowSpread : WideSpread;
     const Vec2 direction = engine::Normalized(Vec2{Random().Range(-spread, spread), Random().Range(-spread, spread)});
     coin.GetObject().SetActive(true);
     coin.SetAnchoredPosition({});
@@ -86,19 +92,19 @@ void FlyingRewardEffect::SpreadCoin(Rect& coin, float moveOffset, float longestM
     const float distance = moveOffset + static_cast<float>(Random().Range(Nearest, Furthest));
     tween::AnchoredMove(coin, coin.AnchoredPosition() + direction * distance,
                         Random().Range(ShortestMoveTime, longestMoveTime))
-        .OnComplete(*this, [this, &coin] { MoveCoinToCoinDisplay(coin); });
+        .OnComplete(*this, [this, &coin] { CoinSpawnedCallback.Raise(coin); });
     tween::Scale(coin.GetObject(), Vec3(scale + Growth), GrowSeconds);
 }
 
-void FlyingRewardEffect::MoveCoinToCoinDisplay(Rect& coin) {
+void FlyingRewardEffect::MoveCoinsToCoinDisplay(Rect& coin) {
     constexpr float FlightSeconds = 0.8f, FlightDelay = 0.25f;
     coin.SetAnchorsKeepingPlace(TopRight, TopRight);
     tween::AnchoredMove(coin, _endPos->AnchoredPosition(), FlightSeconds)
         .SetDelay(FlightDelay)
-        .OnComplete(*this, [this, &coin] { HideCoin(coin); });
+        .OnComplete(*this, [this, &coin] { CoinCollectedCallback.Raise(coin); });
 }
 
-void FlyingRewardEffect::HideCoin(Rect& coin) {
+void FlyingRewardEffect::HideCoinCallback(Rect& coin) {
     PutAway(coin);
     if (++_coinsCollected < _coins.size())
         return;

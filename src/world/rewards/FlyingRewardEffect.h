@@ -13,6 +13,10 @@ namespace Code::UI {
 /// Coins that spring out in waves and then fly to the money counter.
 class FlyingRewardEffect final : public engine::Component {
 public:
+    /// A coin has sprung out as far as it goes.
+    engine::Event<engine::Rect&> CoinSpawnedCallback;
+    /// A coin has reached the counter.
+    engine::Event<engine::Rect&> CoinCollectedCallback;
     engine::Event<> FinishedPlaying;
 
     bool IsPlaying() const { return _isPlaying; }
@@ -25,14 +29,15 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override { ResetCoins(); }
 
     void Restart(std::optional<engine::Vec3> startPos);
     void ResetCoins();
     engine::Routine SpawnWaves();
     void SpreadCoin(engine::Rect& coin, float moveOffset, float longestMoveTime);
-    void MoveCoinToCoinDisplay(engine::Rect& coin);
-    void HideCoin(engine::Rect& coin);
+    void MoveCoinsToCoinDisplay(engine::Rect& coin);
+    void HideCoinCallback(engine::Rect& coin);
 
     std::vector<engine::Ref<engine::Rect>> _coins;
     engine::Ref<engine::Rect> _endPos;

@@ -101,10 +101,10 @@ bool InventorySpawningService::CanSpawnObject(InventoryObjectType objectType, Id
 }
 
 float InventorySpawningService::GetBuildingSpawnAngle(float rotation) const {
-    constexpr float QuarterTurn = 90;
+    constexpr float QuarterTurn = 90, FullTurn = 360;
     const Quat camera = engine::Ref(engine::Camera::Main(_engine))->GetObject().Rotation();
     const float yaw = engine::EulerAngles(camera * engine::Euler(0, rotation, 0)).y;
-    return std::fmod(std::round(yaw / QuarterTurn), 4.0f) * QuarterTurn;
+    return std::fmod(std::round(yaw / QuarterTurn) * QuarterTurn, FullTurn);
 }
 
 Object* InventorySpawningService::SpawnCharacter(Id id, Vec3 position, Quat rotation, bool save) {
@@ -144,9 +144,12 @@ Object* InventorySpawningService::SpawnAggroBot(Logic::AggroUnitType side, Id id
     if (preview)
         return &bot;
     placed.SetId(id);
-    if (auto* damagable = bot.Get<Logic::Damagable>())
-        enemy ? _damagableTargetsService.AddEnemyToList(*damagable)
-              : _damagableTargetsService.AddAllyToList(*damagable);
+    if (auto* damagable = bot.Get<Logic::Damagable>()) {
+        if (enemy)
+            _damagableTargetsService.AddEnemyToList(*damagable);
+        else
+            _damagableTargetsService.AddAllyToList(*damagable);
+    }
     return &bot;
 }
 
