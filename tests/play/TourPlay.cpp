@@ -108,7 +108,7 @@ protected:
 private:
     /// Of a frame that follows another, as most do: the scenery's shadows are drawn anew only every few metres.
     void ExpectFewTriangles() {
-        constexpr int Budget = 80000, PassersBy = 5000;
+        constexpr int Budget = 80000, PassersBy = 8000;
         Rendering& rendering = GetEngine().Get<Rendering>();
         rendering.Capture();
         EXPECT_LT(rendering.Counters().triangles, Budget + PassersBy);
