@@ -109,6 +109,26 @@ TEST_F(Crane, TakesALoadOnlyInWorkingModeAndLetsItGoWhenRemoved) {
     EXPECT_FALSE(GetScene().FindFirst<CraneObjectPlatform>());
 }
 
+TEST_F(Crane, ALoadThatHasDippedIntoTheGroundIsLeftOnTopOfItAndLoadedThere) {
+    const engine::Ref crate = CrateAt(_crane->HookPosition());
+    Player().WaitUntil([&] { return _crane->Load(); }, 3, "the pick-up");
+    LeaveVehicle();
+    Teleport(Apron + Vec3{20, 0, 0});
+    _truck->EnableKinematicRigidbody();
+    _truck->GetObject().SetPosition(Apron + Vec3{0, -8, 0});
+    Player().Wait(2);
+    ASSERT_LT(crate->GetObject().Position().y, -5);
+    SaveGame();
+    _truck->Remove();
+    Player().Step();
+    EXPECT_NEAR(crate->GetObject().Position().y, 0, 0.2f);
+
+    LoadGame(MapType::Airport);
+    const auto& furniture = Get<Code::Services::IInventorySpawningService>().PersistentInterior();
+    ASSERT_EQ(furniture.size(), 1u);
+    EXPECT_NEAR(furniture[0]->GameObject()->Position().y, 0, 0.2f);
+}
+
 TEST_F(Crane, ALoadCanStillBeReleasedAfterAnotherCranesWas) {
     const auto hookACrate = [&](const MachineryCrane& crane) {
         CrateAt(crane.HookPosition());

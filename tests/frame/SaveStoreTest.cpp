@@ -6,6 +6,7 @@
 #include "support/engine/EngineTest.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 
@@ -130,6 +131,40 @@ TEST_F(SaveStore, AFailedWriteLeavesTheOldRecordWhole) {
     EXPECT_EQ(_store.LoadData<ConsumablesData>(File).MoneyCount, 5);
     EXPECT_FALSE(_folder.Read("Record.json.tmp"));
     EXPECT_FALSE(_store.SaveData("/../Outside.json", ConsumablesData()));
+}
+
+TEST_F(SaveStore, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNew) {
+    constexpr int Kills = 40, LatestMicroseconds = 3000;
+    const auto recordOf = [](char letter, std::size_t count) {
+        return IndicatorsData{.SpawnedObjectsIds = std::vector(count, std::string(1000, letter))};
+    };
+    const std::array records{recordOf('a', 20), recordOf('b', 30)};
+    engine::Rng random(1);
+    for (int kill = 0; kill < Kills; ++kill) {
+        ASSERT_TRUE(_store.SaveData(File, records[0]));
+        std::array<int, 2> started;
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(started[1]);
+            for (std::size_t turn = 1; _store.SaveData(File, records[turn % 2]); ++turn) {
+            }
+            _exit(1);
+        }
+        close(started[1]);
+        char nothing;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(random.Range(0, LatestMicroseconds));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+
+        ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed";
+        const auto left = _store.LoadData<IndicatorsData>(File).SpawnedObjectsIds;
+        ASSERT_TRUE(left == records[0].SpawnedObjectsIds || left == records[1].SpawnedObjectsIds) << "kill " << kill;
+    }
 }
 
 TEST_F(SaveStore, PreferencesLastOnceSavedAndSurviveADamagedFile) {

@@ -128,6 +128,41 @@ TEST_F(Grabbing, ABotIsCarriedAndSurvivesBeingPushedIntoTheGroundButACorpseIsLef
     }
 }
 
+TEST_F(Grabbing, NothingIsCarriedOverTheEdgeOfTheWorld) {
+    constexpr float Edge = 168;
+    engine::Object& sofa = Face(MapType::Fallowmere, InventoryTabType::Interior, "Sofa");
+    RemovePopulation();
+    sofa.SetPosition({64, 0, 90});
+    Teleport({64, 0, 135}, 180);
+    AimAt(sofa);
+    Player().Hold("GrabButton");
+    ASSERT_TRUE(Gun().MovingObject());
+    Teleport({64, 0, Edge - 3});
+    LookAt({64, 20, 220});
+    Player().Wait(1);
+    Player().Release("GrabButton");
+    Player().Wait(5);
+    EXPECT_LT(sofa.Position().z, Edge);
+    EXPECT_GT(sofa.Position().y, -1);
+}
+
+TEST_F(Grabbing, TheGunComesBackAfterADeathAndClosesNoWindowToDoSo) {
+    Face(MapType::Airport, InventoryTabType::Interior, "Sofa");
+    Hero().GetObject().Require<Damagable>().TakeDamage(100);
+    Player().Wait(1);
+    EXPECT_EQ(HeldBy(Hero()), WeaponType::None);
+    Player().Tap("ReviveButton");
+    Player().Step(2);
+    EXPECT_EQ(HeldBy(Hero()), WeaponType::GravityGun);
+
+    OpenInventory();
+    Player().Tap("QuestsButton");
+    Player().Wait(0.5);
+    Player().Tap("Quests/Close");
+    Player().Step(2);
+    EXPECT_EQ(HeldBy(Hero()), WeaponType::GravityGun);
+}
+
 TEST_F(Grabbing, TheTargetStaysOnTopOfAHill) {
     const engine::Object& sofa = Face(MapType::Meadow, InventoryTabType::Interior, "Sofa");
     Player().Hold("GrabButton");

@@ -9,6 +9,7 @@
 #include "frame/helpers/TransformExtensions.h"
 #include "frame/input/IInputService.h"
 #include "world/moving/LiftPointService.h"
+#include "world/moving/Underground.h"
 
 namespace Code::Logic {
 
@@ -161,6 +162,8 @@ void MachineryCrane::Release() {
     if (IMovableObject* load = std::exchange(_movableObject, nullptr); load && load->GameObject()) {
         load->GameObject()->SetParent(nullptr);
         load->FinishControlledMove();
+        // The platform meets nothing, so it follows the hook of a tilted crane into the ground.
+        LiftClearOfGround(*load);
     }
     _unhookedObjectPosition = _hookCollisionPosition;
     std::exchange(_platform, nullptr)->Remove();

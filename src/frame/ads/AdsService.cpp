@@ -42,7 +42,8 @@ AdsService::AdsService(sdk::IMediationSdk& mediation, sdk::IAttributionSdk& attr
 
 void AdsService::Initialize() {
     Helpers::LoggerHelper::Log("[AdsService] Initialize() ");
-    _preferences.SetInt(SessionKey, _preferences.GetInt(SessionKey) + 1);
+    const int sessions = std::clamp(_preferences.GetInt(SessionKey), 0, std::numeric_limits<int>::max() - 1);
+    _preferences.SetInt(SessionKey, sessions + 1);
     _preferences.Save();
 
     _subscriptions += _mediation.Initialized.Subscribe([this] { OnSdkInitialized(); });

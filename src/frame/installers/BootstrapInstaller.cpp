@@ -286,7 +286,7 @@ void BootstrapInstaller::BindWeaponButtons() {
 
     auto& bar = Bind<WeaponButtonsBottomUI>(Instantiate<WeaponButtonsBottomUI>(_weaponButtonsBottomUIPrefab, canvas));
     bar.Construct(weapon, gravityGun, Get<InventoryWindow>(), Get<IAdsService>(), Get<IWeaponsDataService>(),
-                  Get<IAnalyticsService>());
+                  Get<IAnalyticsService>(), Get<ISideWindowService>(), Get<IPlayerDeathService>());
     Get<IMapCleanupService>().AddCleanable(bar);
 }
 

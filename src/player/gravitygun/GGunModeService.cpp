@@ -8,9 +8,9 @@
 #include "frame/helpers/ScreenCenter.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/character/PlayerComponents.h"
-#include "player/gravitygun/Underground.h"
 #include "player/weapons/CrosshairCast.h"
 #include "world/buildings/Building.h"
+#include "world/moving/Underground.h"
 
 namespace Code::Logic {
 
@@ -112,11 +112,12 @@ Vec3 GGunModeService::CarryPoint(const engine::Object& carried) const {
     constexpr float LeastOffset = 1;
     const Vec3 camera = CameraOf(_engine).Position();
     const Vec3 direction = Helpers::ScreenCenterRay(_engine).direction;
-    const Vec3 point = camera + direction * _targetOffset;
+    const float reach = DistanceInsideWorld(_engine, {camera, direction}, _targetOffset);
+    const Vec3 point = camera + direction * reach;
     const float depth = direction.y < 0 ? DepthUnderground(point, carried) : 0;
     if (depth == 0)
         return point;
-    const float offset = std::max(_targetOffset - depth, std::min(_targetOffset, LeastOffset));
+    const float offset = std::max(reach - depth, std::min(reach, LeastOffset));
     return Level(camera + direction * offset) + engine::axis::Up * (point.y + depth);
 }
 

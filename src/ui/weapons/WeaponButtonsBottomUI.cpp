@@ -5,6 +5,7 @@
 #include "frame/ads/AdsService.h"
 #include "frame/analytics/AnalyticsService.h"
 #include "frame/saves/SavePersistentObjectsService.h"
+#include "player/character/PlayerDeathService.h"
 #include "player/offers/WeaponOfferSpot.h"
 #include "player/offers/WeaponsDataService.h"
 #include "ui/elements/ButtonExtended.h"
@@ -12,6 +13,7 @@
 #include "ui/weapons/GravityGunUI.h"
 #include "ui/weapons/WeaponBottomButton.h"
 #include "ui/weapons/WeaponUI.h"
+#include "ui/windows/SideWindowService.h"
 
 namespace Code::UI {
 
@@ -21,10 +23,13 @@ using enum Logic::GravityGunType;
 void WeaponButtonsBottomUI::Construct(IWeaponUI& weaponUI, IGravityGunUI& gravityGunUI,
                                       InventoryWindow& inventoryWindow, Services::IAdsService& adsService,
                                       Logic::IWeaponsDataService& weaponsDataService,
-                                      Services::IAnalyticsService& analyticsService) {
+                                      Services::IAnalyticsService& analyticsService,
+                                      ISideWindowService& sideWindowService,
+                                      Logic::IPlayerDeathService& playerDeathService) {
     _weaponUI = weaponUI;
     _gravityGunUI = gravityGunUI;
     _inventoryWindow = inventoryWindow;
+    _sideWindowService = &sideWindowService;
     _adsService = &adsService;
     _weaponsDataService = &weaponsDataService;
     _analyticsService = &analyticsService;
@@ -35,6 +40,11 @@ void WeaponButtonsBottomUI::Construct(IWeaponUI& weaponUI, IGravityGunUI& gravit
     _ggunPushButton->Initialize(selectGGun, deselectGGun, [this] { OnRVClickedGgun(); });
     _ggunSimpleButton->Initialize(selectGGun, deselectGGun);
     Keep(_switchGGunButtons->OnClick.Subscribe([this] { SwitchGGunButtons(); }));
+    Keep(playerDeathService.OnPlayerDied.Subscribe([this] {
+        _playerIsDead = true;
+        StartRoutine(ReenableGGun());
+    }));
+    Keep(playerDeathService.OnPlayerRevived.Subscribe([this] { _playerIsDead = false; }));
     FollowInventory();
 }
 
@@ -50,6 +60,7 @@ void WeaponButtonsBottomUI::SetupWeaponAtStart() {
 }
 
 void WeaponButtonsBottomUI::Cleanup() {
+    _playerIsDead = false;
     _weaponButton->SetupUIDeselected();
     DeselectGGunButtons();
 }
@@ -142,8 +153,11 @@ std::string WeaponButtonsBottomUI::GravityGunId() const {
     return _weaponsDataService->GetWeaponIdByType(WeaponType::GravityGun);
 }
 
+// Switching the gun on would close a window that has just been opened, and stand the dead up.
 engine::Routine WeaponButtonsBottomUI::ReenableGGun() {
-    co_await engine::NextFrame();
+    do
+        co_await engine::NextFrame();
+    while (_playerIsDead || (_sideWindowService->OpenedWindow() && _sideWindowService->OpenedWindow()->IsOpened()));
     if (CurrentGGunButton().IsSelected())
         OnGGunSelected();
 }

@@ -5,8 +5,9 @@
 #include "world/maps/MapCleanupService.h"
 
 namespace Code::Logic {
+class IPlayerDeathService;
 class IWeaponsDataService;
-}
+} // namespace Code::Logic
 
 namespace Code::Services {
 class IAdsService;
@@ -19,6 +20,7 @@ namespace Code::UI {
 class ButtonExtended;
 class IGravityGunUI;
 class InventoryWindow;
+class ISideWindowService;
 class IWeaponUI;
 class WeaponBottomButton;
 
@@ -30,7 +32,8 @@ public:
 
     void Construct(IWeaponUI& weaponUI, IGravityGunUI& gravityGunUI, InventoryWindow& inventoryWindow,
                    Services::IAdsService& adsService, Logic::IWeaponsDataService& weaponsDataService,
-                   Services::IAnalyticsService& analyticsService);
+                   Services::IAnalyticsService& analyticsService, ISideWindowService& sideWindowService,
+                   Logic::IPlayerDeathService& playerDeathService);
     /// For each map, once its record is loaded.
     void Initialize(Services::ISavePersistentObjectsService& savePersistentObjectsService);
     /// Gives the player the default pistol, put away.
@@ -66,10 +69,12 @@ private:
     engine::Ref<IWeaponUI> _weaponUI;
     engine::Ref<IGravityGunUI> _gravityGunUI;
     engine::Ref<InventoryWindow> _inventoryWindow;
+    ISideWindowService* _sideWindowService = nullptr;
     Services::IAdsService* _adsService = nullptr;
     Logic::IWeaponsDataService* _weaponsDataService = nullptr;
     Services::ISavePersistentObjectsService* _savePersistentObjectsService = nullptr;
     Services::IAnalyticsService* _analyticsService = nullptr;
+    bool _playerIsDead = false;
     Logic::GravityGunType _currentGravityGunType = Logic::GravityGunType::Pushing;
 };
 

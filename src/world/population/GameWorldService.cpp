@@ -12,6 +12,7 @@
 #include "frame/startup/CoroutineRunner.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "world/buildings/Building.h"
+#include "world/moving/Underground.h"
 #include "world/spawning/InventorySpawningService.h"
 
 namespace Code::Services {
@@ -66,10 +67,12 @@ void GameWorldService::Rebuild(const Data::SavedMapData& record) {
 }
 
 engine::Object* GameWorldService::Restore(const Data::ObjectPersistentData& entry, const Spawn& spawn) {
-    const Vec3 position = Vector3Converter::GetVector3(entry.Position);
+    const Vec3 saved = Vector3Converter::GetVector3(entry.Position);
     const Vec3 angles = Vector3Converter::GetVector3(entry.Rotation);
-    const bool hasPose = engine::IsFinite(position) && engine::IsFinite(angles);
-    engine::Object* object = hasPose ? spawn(entry.Id, position, engine::Euler(angles)) : nullptr;
+    // What was being carried when the map was saved may have been under the ground.
+    const auto position = engine::IsFinite(saved) ? Logic::Unburied(_services.engine, saved) : std::nullopt;
+    const bool hasPose = position && engine::IsFinite(angles);
+    engine::Object* object = hasPose ? spawn(entry.Id, *position, engine::Euler(angles)) : nullptr;
     if (object)
         object->Require<Logic::IPersistentObject>().SetLocalId(entry.LocalId);
     else

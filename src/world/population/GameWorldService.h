@@ -72,7 +72,7 @@ private:
 
     void Rebuild(const Data::SavedMapData& record);
     /// Null, with a warning, for an entry that is damaged or whose item no longer exists.
-    static engine::Object* Restore(const Data::ObjectPersistentData& entry, const Spawn& spawn);
+    engine::Object* Restore(const Data::ObjectPersistentData& entry, const Spawn& spawn);
     void RestoreBotCars(const Data::SavedMapData& record);
     void RestorePedestrians(const Data::SavedMapData& record);
 

@@ -114,6 +114,8 @@ protected:
     std::uint64_t _seed = 1;
 
 private:
+    friend class Monkey;
+
     void Stop();
     void WaitForAd(bool showing);
 

@@ -1,4 +1,4 @@
-#include "player/gravitygun/Underground.h"
+#include "world/moving/Underground.h"
 
 #include "engine/physics/Physics.h"
 #include "frame/helpers/LayersData.h"
@@ -9,13 +9,23 @@
 namespace Code::Logic {
 
 using engine::Vec3;
+using StaticData::LayersData;
+using StaticData::LayerType;
+
+namespace {
+
+/// Highest first. From above, since a ray does not see the ground that it starts inside.
+std::vector<engine::RaycastHit> GroundOverAndUnder(engine::Engine& engine, Vec3 point) {
+    constexpr float Reach = 200;
+    return engine.Get<engine::Physics>().RaycastAll({point + engine::axis::Up * Reach, engine::axis::Down}, 2 * Reach,
+                                                    LayersData::LayerByType(LayerType::Ground));
+}
+
+} // namespace
 
 float DepthUnderground(Vec3 point, const engine::Object& carried) {
-    constexpr float Reach = 200, KerbHeight = 0.3f;
-    // From above, since a ray does not see the ground that it starts inside.
-    auto surfaces = carried.GetEngine().Get<engine::Physics>().RaycastAll(
-        {point + engine::axis::Up * Reach, engine::axis::Down}, 2 * Reach,
-        StaticData::LayersData::LayerByType(StaticData::LayerType::Ground));
+    constexpr float KerbHeight = 0.3f;
+    auto surfaces = GroundOverAndUnder(carried.GetEngine(), point);
     std::erase_if(surfaces, [&](const auto& hit) { return hit.collider->GetObject().IsWithin(carried); });
     if (surfaces.empty())
         return 0;
@@ -29,6 +39,22 @@ float DepthUnderground(Vec3 point, const engine::Object& carried) {
             height = std::max(height, surface.point.y);
     }
     return height - point.y;
+}
+
+std::optional<Vec3> Unburied(engine::Engine& engine, Vec3 point) {
+    constexpr float DeepestDent = 0.5f;
+    const auto surfaces = GroundOverAndUnder(engine, point);
+    if (surfaces.empty())
+        return std::nullopt;
+    return point.y < surfaces.back().point.y - DeepestDent ? surfaces.front().point : point;
+}
+
+float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float distance) {
+    for (const engine::RaycastHit& hit :
+         engine.Get<engine::Physics>().RaycastAll(ray, distance, LayersData::LayerByType(LayerType::Environment)))
+        if (hit.collider->Tag() == "WorldEdge")
+            return hit.distance;
+    return distance;
 }
 
 void LiftClearOfGround(const IMovableObject& movable) {

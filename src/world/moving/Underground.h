@@ -2,9 +2,12 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
+
 namespace engine {
+class Engine;
 class Object;
-}
+} // namespace engine
 
 namespace Code::Logic {
 
@@ -12,6 +15,12 @@ class IMovableObject;
 
 /// How far the point lies below the ground's surface; 0 in the open. The carried thing's floors are not ground.
 float DepthUnderground(engine::Vec3 point, const engine::Object& carried);
+
+/// The point itself, or the ground over it if it is buried. Nothing for a point that is out of the world.
+std::optional<engine::Vec3> Unburied(engine::Engine& engine, engine::Vec3 point);
+
+/// How far the ray may go, up to `distance`, before it meets the unseen walls round the map.
+float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float distance);
 
 /// Raises a thing that was carried into the ground, where it would fall for ever.
 void LiftClearOfGround(const IMovableObject& movable);
