@@ -47,6 +47,7 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
     const Bounds bounds = localBounds.Transformed(pose);
     Sighting sighting{_frustum.Touches(bounds), castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
     sighting.distance = glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
+    sighting.radius = glm::length(bounds.Size()) / 2;
     if (const float steps = sighting.distance * _finestAtOneMetre / FirstDetailStep; steps >= 1)
         sighting.smallestPiece = std::ldexp(FirstDetailStep, std::ilogb(steps)) / scale;
     return sighting;
@@ -55,6 +56,7 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
 void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting,
                        const Renderer* renderer, std::vector<Mat4> skin) {
     MeshDraw draw{.mesh = &_meshes.emplace_back(mesh), .transform = transform, .distance = sighting.distance};
+    draw.radius = sighting.radius;
     draw.mirrored = glm::determinant(glm::mat3(skin.empty() ? transform : skin.front())) < 0;
     // A figure is made of small pieces that are all missed.
     const float smallest = sighting.smallestPiece / (skin.empty() ? 1 : 2);

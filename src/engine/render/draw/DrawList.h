@@ -27,7 +27,9 @@ private:
 struct Sighting {
     bool inView = false;
     bool inShadows = false;
+    /// To the nearest point of its bounds.
     float distance = 0;
+    float radius = 0;
     /// Pieces below this size, in the mesh's own units, are left out. It moves in steps, so that copies share draws.
     float smallestPiece = 0;
 
@@ -43,6 +45,7 @@ struct MeshDraw {
     Mat4 transform{1};
     bool mirrored = false;
     float distance = 0;
+    float radius = 0;
     std::span<const Mat4> skin;
 };
 

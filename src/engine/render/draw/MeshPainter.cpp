@@ -172,10 +172,11 @@ MeshPainter::MeshPainter(DrawCounters& counters) : _counters(counters) {}
 MeshPainter::~MeshPainter() = default;
 
 void MeshPainter::SortForInstancing(std::vector<MeshDraw>& draws) {
-    // Runs are ordered by their nearest member, never by address, so that a picture repeats exactly.
+    // What is large lies under and behind the rest, so it goes later and is shaded only where it shows.
+    // Runs are ordered by their first member, never by address, so that a picture repeats exactly.
     std::vector<std::tuple<int, float, std::size_t>> order;
     for (std::size_t index = 0; index < draws.size(); ++index)
-        order.emplace_back(0, draws[index].distance, index);
+        order.emplace_back(0, draws[index].distance + draws[index].radius, index);
     std::ranges::sort(order);
     std::map<decltype(InstancingKey(draws[0])), int> runs;
     for (auto& [run, distance, index] : order)

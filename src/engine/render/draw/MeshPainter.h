@@ -32,7 +32,7 @@ public:
     explicit MeshPainter(DrawCounters& counters);
     ~MeshPainter();
 
-    /// Brings copies together, so that they share a draw call, and puts the nearest first.
+    /// Brings copies together, so that they share a draw call, and puts what hides most first.
     static void SortForInstancing(std::vector<MeshDraw>& draws);
     /// In the order given.
     void Draw(std::span<const MeshDraw> draws, const MeshPass& pass);
