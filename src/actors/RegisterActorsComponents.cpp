@@ -45,8 +45,7 @@ void RegisterActorsComponents(engine::Registry& registry) {
     registry.Add<Logic::SkinRemover, Logic::CharacterBodyCollider, Logic::SkinnedMeshCollider>();
     registry.Add<Logic::BotCar, Logic::BotCarMove, Logic::PushableCar>();
     registry.Add<Logic::BotVehicleDamagable, Logic::BotCarCollisionDetector>();
-    registry.Add<Logic::RoadPoint>();
-    registry.Add<Logic::WalkingPoint>();
+    registry.Add<Logic::RoadPoint, Logic::WalkingPoint>();
     registry.Add<Logic::PlayerInteractor, Logic::CarSeat, Logic::HelicopterSeat, Logic::AirplaneSeat>();
     registry.Add<Logic::Car, Axlework::WheelVehicle, Logic::CarTextureSpeedHandler, Logic::EngineSound>();
     registry.Add<Logic::Helicopter, Logic::HelicopterMobileController, Logic::HelicopterDamagable>();

@@ -1,6 +1,7 @@
 #include "frame/GameComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "player/camera/CameraRootDamp.h"
 #include "player/camera/CameraRootFollow.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
@@ -45,6 +46,7 @@ void RegisterPlayerComponents(engine::Registry& registry) {
     registry.Add<Logic::Beam>();
     registry.Add<Logic::BotCharacterDamagable>();
     registry.Add<Logic::BurstShotGun>();
+    registry.Add<Logic::CameraRootDamp>();
     registry.Add<Logic::CameraRootFollow>();
     registry.Add<Logic::ConnectedRagdoll>();
     registry.Add<Logic::CurvedLineRenderer>();

@@ -72,6 +72,22 @@ protected:
     engine::Ref<Vehicle> _car;
 };
 
+TEST_F(CarTest, ADriveWithoutPedalsKeepsItsSetThrottleAndCanBeReset) {
+    GetEngine().GetContent().Define("Runaway", "template", R"({"extends": "Vehicles/Cars/Saloon",
+        "components": {"WheelVehicle": {"m_Inputs": {"ThrottleInput": ""}}}})");
+    const Vec3 start = Runway + Vec3(8, 0.1f, 0);
+    auto& drive = GetScene().Instantiate("Runaway", start).Require<Axlework::WheelVehicle>();
+    drive.Construct(Get<IInputService>());
+    drive.SetControl(ControlType::Player);
+    drive.SetThrottle(1);
+    Player().Wait(2);
+    EXPECT_GT(drive.GetObject().Position().z, start.z + 5);
+
+    drive.ResetPos();
+    EXPECT_THAT(drive.GetObject().Position(), IsNear(start, 0.05f));
+    EXPECT_EQ(drive.GetObject().Require<engine::RigidBody>().Velocity(), Vec3(0));
+}
+
 TEST_F(CarTest, RamsOnlySolidThingsAndOnlyAtSpeed) {
     const struct {
         const char* what;

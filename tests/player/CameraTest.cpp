@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/FollowRig.h"
+#include "player/camera/CameraRootDamp.h"
 #include "player/camera/CameraRootFollow.h"
 #include "player/camera/PlayerCamera.h"
 
@@ -23,6 +24,19 @@ TEST_F(OnFoot, ThePitchIsClampedAndTheCameraStaysOutOfWallsAndGround) {
         EXPECT_EQ(HeroCamera().CurrentXLookAngle(), pitch);
         EXPECT_GT(camera.Position().y - _origin.y, 0.1);
     }
+}
+
+TEST_F(OnFoot, ADampedAnchorEasesToItsTargetOnlyWhenStepped) {
+    GetEngine().GetContent().Define("Damped", "template", R"({"children": {"Goal": {"position": [10, 0, 0]},
+        "Anchor": {"components": {"CameraRootDamp": {"_target": "Goal"}}}}})");
+    auto& anchor = *GetScene().Instantiate("Damped").GetInChildren<Code::Logic::CameraRootDamp>();
+    Player().Wait(0.1);
+    EXPECT_EQ(anchor.GetObject().Position(), Vec3(0));
+    anchor.Follow();
+    EXPECT_LT(anchor.GetObject().Position().x, 1);
+    for (int frame = 0; frame < 180; ++frame)
+        anchor.Follow();
+    EXPECT_THAT(anchor.GetObject().Position(), IsNear({10, 1.375f, 0}, 0.01f));
 }
 
 TEST_F(OnFoot, TheViewSwingsBehindASteeredVehicleAndIsLevelAgainOnFoot) {

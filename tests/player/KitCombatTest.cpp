@@ -1,16 +1,21 @@
 #include "support/game/Shooter.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "player/kit/hud/HudElements.h"
 #include "player/kit/input/GWKInputManager.h"
 #include "player/kit/input/GameSettings.h"
 #include "player/kit/projectiles/Ballistics.h"
 #include "player/kit/projectiles/Explosion.h"
+#include "player/kit/projectiles/HitEffect.h"
 #include "player/kit/projectiles/Projectile.h"
 #include "player/kit/utils/GWKMath.h"
 #include "player/kit/weapons/AmmoBackpack.h"
 #include "player/kit/weapons/Firearms.h"
+
+#include <set>
 
 namespace support {
 namespace {
@@ -237,6 +242,21 @@ TEST_F(KitCombat, ThePauseMenuStopsTheGameAndChangesSettings) {
     EXPECT_EQ(_shooter->HealthOf("Dummy"), 88);
     EXPECT_EQ(_shooter->Thing("HitMarker").Require<engine::Image>().GetColor().a, 0);
     EXPECT_TRUE(input.CursorLocked());
+}
+
+TEST_F(KitCombat, AMarkShowsAnyCellOfItsSheet) {
+    GetEngine().GetContent().Define("Sheet", "template", R"({"extends": "KitRange/Shots/Mark",
+        "components": {"HitEffect": {"framesX": 3, "framesY": 2}}})");
+    engine::Object& wall = Make(R"({"components": {"BoxCollider": {}}})");
+    const auto hit =
+        GetEngine().Get<engine::Physics>().Raycast({wall.Position() + Vec3(0, 2, 0), engine::axis::Down}, 2);
+    ASSERT_TRUE(hit);
+    for (int shot = 0; shot < 60; ++shot)
+        HitEffect::SpawnHitEffect("Sheet", *hit, "", true, false);
+    std::set<int> cells;
+    for (const auto* decal : wall.GetAllInChildren<engine::SpriteRenderer>())
+        cells.insert(decal->Frame().y * 10 + decal->Frame().x);
+    EXPECT_THAT(cells, ElementsAre(0, 1, 2, 10, 11, 12));
 }
 
 TEST_F(KitCombat, AScreenElementIsKeptSingle) {

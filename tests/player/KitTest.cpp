@@ -22,7 +22,7 @@ TEST_F(Kit, DamageIsScaledByZoneArmourAndDifficultyAndDeathLeavesRemains) {
     content.Define("Bit", "template", "{}");
     content.Define("Guard", "template", R"({"layer": "Character",
         "components": {"Character": {"armorType": "Medium", "currentHealth": 100, "spawnObjectsDelay": 1, "destroyBodyDelay": 5,
-            "deathObjects": ["Bit"], "deathDrops": ["Bit", "Bit"], "dropOnlyOnePickup": true}},
+            "deathObjects": ["Bit"], "deathDrops": [null, "Bit", "Bit"], "dropOnlyOnePickup": true}},
         "children": {"Head": {"components": {"DamagePoint": {"damageModifier": 2}}}}})");
     auto& guard = GetScene().Instantiate("Guard").Require<Character>();
     auto& head = *guard.GetObject().GetInChildren<DamagePoint>();

@@ -45,6 +45,8 @@ public:
 class Airplane final : public Aircraft, public IAirplane {
 public:
     void Initialize(Services::IInputService& inputService, Infrastructure::IFXFactory& fxFactory) override;
+    /// For an airplane that can be damaged but is never flown.
+    void Initialize(Infrastructure::IFXFactory& fxFactory) { SetEffects(fxFactory); }
 };
 
 } // namespace Code::Logic

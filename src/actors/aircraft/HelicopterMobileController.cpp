@@ -36,7 +36,7 @@ void HelicopterMobileController::Enable() {
 }
 
 void HelicopterMobileController::Update() {
-    ReadClimbInput();
+    HandleInput();
     const float push = Stick().y;
     _forwardMove = push == 0 ? 0 : glm::clamp(_forwardMove + glm::sign(push) * Clock::PhysicsStep, -1.0f, 1.0f);
     SpinUpTo(glm::abs(push) * MaxRotarSpeed);
@@ -52,7 +52,7 @@ void HelicopterMobileController::FixedUpdate() {
     Steer(_turnTiltForce * stick.y, _turnForce * stick.x, -_turnTiltForce * stick.x);
 }
 
-void HelicopterMobileController::ReadClimbInput() {
+void HelicopterMobileController::HandleInput() {
     constexpr float RisePerFrame = 0.1f, FallPerFrame = 0.12f, FullForce = 8;
     const float climb = InputService().VehicleVerticalAxis();
     const float change = climb > 0 ? RisePerFrame : -FallPerFrame;

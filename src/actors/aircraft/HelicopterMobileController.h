@@ -15,6 +15,10 @@ public:
 
     /// From -8, sinking, to 8, climbing.
     float EngineForce() const { return _engineForce; }
+    /// Also spins the rotors up.
+    void SetEngineForce(float value);
+    /// One frame's change of the engine force by the climb buttons.
+    void HandleInput();
 
     /// "SubRotorController" is optional.
     void Describe(engine::Fields& fields) override;
@@ -26,8 +30,6 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
-    void ReadClimbInput();
-    void SetEngineForce(float value);
     /// Until the rotors have reached their working speed, they speed up to this and never slow down.
     void SpinUpTo(float speed);
     void SetRotarsSpeed(float main, float back);

@@ -20,6 +20,10 @@ void BotCharacterBase::SetupPreview() {
     _botMove->DisableAgent();
 }
 
+void BotCharacterBase::DisableCharacterCollider() {
+    _characterCollider->SetEnabled(false);
+}
+
 void BotCharacterBase::Describe(engine::Fields& fields) {
     SpawnableObject::Describe(fields);
     fields.Required("_objectType", _objectType);
@@ -37,7 +41,7 @@ void BotCharacterBase::Activate(std::unique_ptr<BaseBotStateMachine> stateMachin
 
 void BotCharacterBase::Die() {
     Enter<CharacterDeadState>();
-    _characterCollider->SetEnabled(false);
+    DisableCharacterCollider();
     // Without its collider, a body that was falling would go on through the ground.
     SetLoose(false);
     SetMovableObject(false);

@@ -24,6 +24,10 @@ public:
     static inline engine::Event<IRemovableObject&> OnRemoved;
     /// Follows `OnRemoved`, with the id of the bot's object.
     static inline engine::Event<int> OnRemovedUnit;
+    /// Raised only on request. Every death raises `Damagable::Died`.
+    static inline engine::Event<> Died;
+
+    static void InvokeDiedEvent() { Died.Raise(); }
 
     InventoryObjectType ObjectType() const final { return _objectType; }
     BotCharacterMove& BotMove() const { return *_botMove; }
@@ -40,6 +44,7 @@ public:
     /// Stills a corpse, so that it can sink.
     virtual void DisablePhysics() {}
     virtual void ActivateRagdoll() {}
+    void DisableCharacterCollider();
 
     /// "_botMove" and "_characterCollider" default to the components on the object itself.
     void Describe(engine::Fields& fields) override;

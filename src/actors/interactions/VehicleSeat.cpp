@@ -18,4 +18,16 @@ void VehicleSeat::Describe(engine::Fields& fields) {
     fields.Required("_vehicle", _vehicle);
 }
 
+ICar& CarSeat::GetCar() const {
+    return dynamic_cast<ICar&>(GetVehicle());
+}
+
+IHelicopter& HelicopterSeat::GetHelicopter() const {
+    return dynamic_cast<IHelicopter&>(GetVehicle());
+}
+
+IAirplane& AirplaneSeat::GetAirplane() const {
+    return dynamic_cast<IAirplane&>(GetVehicle());
+}
+
 } // namespace Code::Logic

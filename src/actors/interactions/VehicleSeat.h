@@ -5,6 +5,9 @@
 
 namespace Code::Logic {
 
+class IAirplane;
+class ICar;
+class IHelicopter;
 class Vehicle;
 
 /// The families of vehicle. The machines are cars.
@@ -40,16 +43,22 @@ private:
 class CarSeat final : public VehicleSeat {
 public:
     CarSeat() : VehicleSeat(AutoInteractableType::Car) {}
+
+    ICar& GetCar() const;
 };
 
 class HelicopterSeat final : public VehicleSeat {
 public:
     HelicopterSeat() : VehicleSeat(AutoInteractableType::Helicopter) {}
+
+    IHelicopter& GetHelicopter() const;
 };
 
 class AirplaneSeat final : public VehicleSeat {
 public:
     AirplaneSeat() : VehicleSeat(AutoInteractableType::Airplane) {}
+
+    IAirplane& GetAirplane() const;
 };
 
 } // namespace Code::Logic

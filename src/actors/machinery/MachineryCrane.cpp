@@ -36,7 +36,7 @@ void MachineryCrane::Describe(engine::Fields& fields) {
 }
 
 void MachineryCrane::Awake() {
-    _craneInteractionService.emplace(GetEngine(), GetObject().Id());
+    _craneInteractionService = std::make_unique<CraneInteractionService>(GetEngine(), GetObject().Id());
 }
 
 void MachineryCrane::OnEnable() {

@@ -57,7 +57,7 @@ private:
     float _unhookedAreaRadius = 1;
     float _checkClosestIMovableObjectsDelay = 2;
 
-    std::optional<CraneInteractionService> _craneInteractionService;
+    std::unique_ptr<ICraneInteractionService> _craneInteractionService;
     engine::Ref<CraneObjectPlatform> _platform;
     engine::Ref<IMovableObject> _movableObject;
     engine::Vec3 _hookCollisionPosition;

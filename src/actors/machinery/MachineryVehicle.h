@@ -33,7 +33,7 @@ protected:
 private:
     /// Every frame with the player at the controls.
     virtual void Work(const Services::MachineryInput& input) = 0;
-    /// Every other frame.
+    /// Every frame without him.
     virtual void Rest() {}
     virtual void OnControlChanged(bool /*controlledByPlayer*/) {}
 

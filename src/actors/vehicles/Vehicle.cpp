@@ -74,8 +74,12 @@ void Vehicle::Awake() {
     SetMovableObject(true);
 }
 
-void Vehicle::InitializeParked(Infrastructure::IFXFactory& fxFactory) {
+void Vehicle::SetEffects(Infrastructure::IFXFactory& fxFactory) {
     _damagable->Construct(fxFactory);
+}
+
+void Vehicle::InitializeParked(Infrastructure::IFXFactory& fxFactory) {
+    SetEffects(fxFactory);
     ApplyControl(ControlType::None);
 }
 

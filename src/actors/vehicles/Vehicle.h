@@ -46,6 +46,7 @@ public:
 protected:
     void Awake() override;
 
+    void SetEffects(Infrastructure::IFXFactory& fxFactory);
     /// The shared part of `Initialize`: the receiver gets its effects, and the body the drag of a parked vehicle.
     void InitializeParked(Infrastructure::IFXFactory& fxFactory);
     /// The shared part of `SetControl`: the drag, and the constant force, which the player's control switches off.

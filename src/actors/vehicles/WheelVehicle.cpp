@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t PacingWheel = 3;
 } // namespace
 
+void VehicleInputs::Describe(engine::Fields& fields) {
+    fields("ThrottleInput", ThrottleInput);
+}
+
 void WheelVehicle::Construct(Code::Services::IInputService& inputService) {
     _inputService = &inputService;
     _currentControlType = ControlType::None;
@@ -62,6 +66,23 @@ void WheelVehicle::StartVehicle() {
     _rb->SetKinematic(false);
 }
 
+void WheelVehicle::ResetPos() {
+    GetObject().SetPositionAndRotation(_spawnPose.position, _spawnPose.rotation);
+    GetObject().SkipInterpolation();
+    _rb->SetVelocity({});
+    _rb->SetAngularVelocity({});
+}
+
+void WheelVehicle::SetSteerAngle(float degrees) {
+    constexpr float Widest = 50;
+    _steerAngle = glm::clamp(degrees, 0.0f, Widest);
+}
+
+void WheelVehicle::SetSteerSpeed(float share) {
+    constexpr float Slowest = 0.001f;
+    _steerSpeed = glm::clamp(share, Slowest, 1.0f);
+}
+
 void WheelVehicle::Describe(engine::Fields& fields) {
     fields.OrOwn("rb", _rb);
     fields("driveWheel", _driveWheel);
@@ -76,6 +97,7 @@ void WheelVehicle::Describe(engine::Fields& fields) {
     fields("steerAngle", _steerAngle);
     fields("steerSpeed", _steerSpeed);
     fields("isPlayer", _isPlayer);
+    fields("m_Inputs", _inputs);
     if (GetObject().GetAllInChildren<WheelCollider>().size() <= PacingWheel)
         fields.Fail("a car needs at least four wheel colliders");
 }
@@ -86,6 +108,7 @@ void WheelVehicle::Awake() {
 }
 
 void WheelVehicle::Start() {
+    _spawnPose = GetObject().WorldPose();
     SetupCenterOfMass();
     StartRoutine(StopOnceSettled());
 }
@@ -122,7 +145,8 @@ engine::Routine WheelVehicle::StopOnceSettled() {
 void WheelVehicle::ReadInput() {
     const float pedal = _inputService->VehicleVerticalAxis();
     const bool braking = pedal * _speed < 0;
-    _throttle = braking || glm::abs(_speed) <= _maxSpeed ? pedal : 0;
+    if (!_inputs.ThrottleInput.empty())
+        _throttle = braking || glm::abs(_speed) <= _maxSpeed ? pedal : 0;
     _steering = _turnInputCurve.Evaluate(_inputService->VehicleHorizontalAxis()) * _steerAngle;
 }
 

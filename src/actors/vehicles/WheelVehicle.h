@@ -11,6 +11,13 @@ class WheelCollider;
 
 namespace Axlework {
 
+/// The name of a drive's pedals. Without one, the throttle is not read from the player's input.
+struct VehicleInputs {
+    std::string ThrottleInput = "Throttle";
+
+    void Describe(engine::Fields& fields);
+};
+
 /// Turns the vehicle axes into steering, torque and a push on the body. Speeds are in km/h, torques in N·m.
 class WheelVehicle final : public engine::Component {
 public:
@@ -36,6 +43,14 @@ public:
     void StopVehicle(bool instant);
     void StartVehicle();
     void ToogleHandbrake(bool on) { _handbrake = on; }
+    /// Back to where it started, at rest.
+    void ResetPos();
+
+    /// The player's input overwrites these two, unless "isPlayer" is off.
+    void SetThrottle(float throttle) { _throttle = glm::clamp(throttle, -1.0f, 1.0f); }
+    void SetSteering(float steering) { _steering = glm::clamp(steering, -1.0f, 1.0f); }
+    void SetSteerAngle(float degrees);
+    void SetSteerSpeed(float share);
 
     void Describe(engine::Fields& fields) override;
 
@@ -69,9 +84,11 @@ private:
     /// The share of the remaining angle that the wheels turn in each step.
     float _steerSpeed = 0.2f;
     bool _isPlayer = true;
+    VehicleInputs _inputs;
 
     Code::Services::IInputService* _inputService = nullptr;
     Code::Logic::ControlType _currentControlType = Code::Logic::ControlType::None;
+    engine::Pose _spawnPose;
     bool _isControlled = false;
     bool _handbrake = false;
     float _steering = 0;

@@ -105,6 +105,11 @@ void RigidBody::SetCenterOfMass(Vec3 center) {
         _body->NoteMassChange();
 }
 
+void RigidBody::SetInertiaRotation(Quat rotation) {
+    _body->inertiaRotation = rotation;
+    _body->NoteMassChange();
+}
+
 Vec3 RigidBody::WorldCenterOfMass() const {
     return GetObject().Position() + GetObject().Rotation() * CenterOfMass();
 }

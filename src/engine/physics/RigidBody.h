@@ -36,6 +36,8 @@ public:
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 center);
     Vec3 WorldCenterOfMass() const;
+    /// It resists turning about each of its own axes as if its shapes were turned by this.
+    void SetInertiaRotation(Quat rotation);
 
     /// Zero for a kinematic body.
     Vec3 Velocity() const;

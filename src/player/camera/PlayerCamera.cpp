@@ -20,7 +20,8 @@ using engine::Vec3;
 
 namespace {
 constexpr float RestingPitch = 15;
-}
+constexpr float FullTurn = 360;
+} // namespace
 
 void PlayerCamera::Construct(Services::IInputService& inputService, UI::IInventory* inventory) {
     _inventory = inventory;
@@ -78,6 +79,10 @@ void PlayerCamera::OnCraneHeightChanged(float yPos) {
     SetVirtualCameraDistanceAndYOffset(DistancePerMetre * yPos + BaseDistance, HeightPerMetre * yPos + BaseHeight);
 }
 
+float PlayerCamera::ConvertAngleToClampedAxisX(float angle) const {
+    return angle > _bottomClamp + FullTurn ? angle - FullTurn : angle;
+}
+
 engine::Vec2 PlayerCamera::DegreesPerPixel() const {
     constexpr float LookRate = 15 * Clock::PhysicsStep;
     return _lookSensitivity * LookRate;
@@ -132,7 +137,7 @@ void PlayerCamera::FixedUpdate() {
 }
 
 void PlayerCamera::Look(engine::Vec2 drag) {
-    constexpr float CameraLookThreshold = 0.005f, FullTurn = 360;
+    constexpr float CameraLookThreshold = 0.005f;
     ResetAligning();
     if (glm::dot(drag, drag) < CameraLookThreshold)
         return;

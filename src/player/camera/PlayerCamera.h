@@ -57,6 +57,8 @@ public:
     float CurrentXLookAngle() const { return _lookTargetX; }
     float TopClamp() const { return _topClamp; }
     float BottomClamp() const { return _bottomClamp; }
+    /// Turns a pitch in [0, 360) that lies between the bottom limit and level into a negative one.
+    float ConvertAngleToClampedAxisX(float angle) const;
     /// Degrees of yaw and of pitch for each pixel dragged.
     engine::Vec2 DegreesPerPixel() const;
 

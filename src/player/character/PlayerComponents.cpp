@@ -6,6 +6,7 @@
 #include "player/camera/CameraRootFollow.h"
 #include "player/damage/Damagable.h"
 #include "player/damage/Ragdoll.h"
+#include "player/gravitygun/CurvedLineRenderer.h"
 #include "player/weapons/BaseWeapon.h"
 #include "player/weapons/WeaponHolders.h"
 
@@ -16,6 +17,7 @@ void PlayerComponents::Describe(engine::Fields& fields) {
     fields.Required("CameraRootFollow", CameraRootFollow);
     fields.Required("GravityGun", GravityGun);
     fields.Required("GravityGunPoint", GravityGunPoint);
+    fields.OrOwn("LineRenderer", LineRenderer);
     fields.Required("AimIK", AimIK);
     fields.Required("RightHandIK", RightHandIK);
     fields.Required("LeftHandIK", LeftHandIK);

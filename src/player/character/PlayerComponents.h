@@ -11,6 +11,7 @@ namespace Code::Logic {
 
 class BaseWeapon;
 class CameraRootFollow;
+class CurvedLineRenderer;
 class Damagable;
 class Ragdoll;
 class WeaponHolders;
@@ -23,6 +24,7 @@ public:
     engine::Ref<BaseWeapon> GravityGun;
     /// At the gravity gun's muzzle.
     engine::Ref<engine::Object> GravityGunPoint;
+    engine::Ref<CurvedLineRenderer> LineRenderer;
     engine::Ref<engine::AimSolver> AimIK;
     engine::Ref<engine::LimbSolver> RightHandIK;
     engine::Ref<engine::LimbSolver> LeftHandIK;

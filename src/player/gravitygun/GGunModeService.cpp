@@ -14,16 +14,13 @@
 
 namespace Code::Logic {
 
+using engine::Horizontal;
 using engine::Normalized;
 using engine::Vec3;
 using StaticData::LayersData;
 using StaticData::LayerType;
 
 namespace {
-
-Vec3 Level(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
 
 const engine::Object& CameraOf(const engine::Engine& engine) {
     return engine::Ref(engine::Camera::Main(engine))->GetObject();
@@ -51,7 +48,7 @@ IMovableObject* GGunModeService::DetectedMovableObject() {
     const auto hit = CrosshairCast(_engine, MaxRange);
     if (!hit)
         return nullptr;
-    _targetHitPosition = hit->point + Level(Helpers::ScreenCenterRay(_engine).direction) * GripDepth;
+    _targetHitPosition = hit->point + Horizontal(Helpers::ScreenCenterRay(_engine).direction) * GripDepth;
 
     const engine::Object& struck = hit->collider->GetObject();
     IMovableObject* movable = Helpers::ObjectParentComponent::TryGetMovableObjectInParents(&struck);
@@ -118,7 +115,7 @@ Vec3 GGunModeService::CarryPoint(const engine::Object& carried) const {
     if (depth == 0)
         return point;
     const float offset = std::max(reach - depth, std::min(reach, LeastOffset));
-    return Level(camera + direction * offset) + engine::axis::Up * (point.y + depth);
+    return Horizontal(camera + direction * offset) + engine::axis::Up * (point.y + depth);
 }
 
 void GGunModeService::Release(IMovableObject& movable) {
@@ -127,7 +124,7 @@ void GGunModeService::Release(IMovableObject& movable) {
     LiftClearOfGround(movable);
     movable.FinishControlledMove();
     if (_gravityGunType == GravityGunType::Pushing) {
-        const Vec3 towardsObject = Level(Normalized(object.Position() - _gunPoint->Position()));
+        const Vec3 towardsObject = Horizontal(Normalized(object.Position() - _gunPoint->Position()));
         movable.Push(Normalized(CameraOf(_engine).Forward() + towardsObject) + engine::axis::Up * ThrowLift);
     }
     if (object.Get<Building>()) {

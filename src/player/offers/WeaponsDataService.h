@@ -23,6 +23,7 @@ public:
     /// Always 0 in a map that was not started from its save.
     virtual int GetInventoryItemRvWatched(const std::string& id) = 0;
     virtual std::string GetWeaponIdByType(WeaponType type) const = 0;
+    std::string WeaponIdByType(WeaponType type) const { return GetWeaponIdByType(type); }
     virtual WeaponType GetWeaponTypeById(const std::string& id) const = 0;
     /// The offered weapons without a watched ad, in the record that the last count was taken from.
     virtual std::vector<WeaponType> GetLockedWeapons() const = 0;

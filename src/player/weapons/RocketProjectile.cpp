@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "frame/helpers/LayersData.h"
+#include "player/character/PlayerCharacter.h"
 #include "player/damage/AreaDamageService.h"
 
 namespace Code::Logic {
@@ -17,7 +18,9 @@ constexpr float ExplosionRadius = 6;
 constexpr float ExplosionDamage = 200;
 
 bool SetsOffRocket(const engine::RaycastHit& hit) {
-    return !hit.collider->IsTrigger() || hit.collider->Layer() == LayersData::LayerMaskByType(LayerType::Character);
+    if (hit.collider->IsTrigger())
+        return hit.collider->Layer() == LayersData::LayerMaskByType(LayerType::Character);
+    return !hit.collider->GetObject().Get<Gunwright::PlayerCharacter>();
 }
 
 } // namespace

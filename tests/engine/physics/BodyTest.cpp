@@ -25,6 +25,19 @@ TEST_F(PhysicsBody, ForcesLastOneStepAndDragScalesVelocity) {
     EXPECT_EQ(body.AngularVelocity(), Vec3(0));
 }
 
+TEST_F(PhysicsBody, ATurnedInertiaSwapsTheAxesThatItResistsMost) {
+    const auto spin = [&](Quat inertiaRotation) {
+        RigidBody& plank = Crate({});
+        plank.GetObject().SetLocalScale({4, 1, 1});
+        plank.SetInertiaRotation(inertiaRotation);
+        plank.AddTorque(Vec3(10), ForceMode::Impulse);
+        return plank.AngularVelocity();
+    };
+    const Vec3 plain = spin({});
+    EXPECT_GT(plain.x, 2 * plain.z);
+    EXPECT_THAT(spin(Euler(0, 90, 0)), IsNear({plain.z, plain.y, plain.x}));
+}
+
 TEST_F(PhysicsBody, ExplosionsFallOffAndLift) {
     const auto blasted = [&](float distance, float upward) {
         RigidBody& body = Crate({distance + 0.5f, 0, 0});

@@ -292,7 +292,9 @@ void Body::WeighShapes() {
     }
     if (volume > 0)
         middle /= volume;
-    const Vec3 gyration = volume > 0 ? aboutOrigin / volume - across(middle) : Vec3(1);
+    const Vec3 ofShapes = volume > 0 ? aboutOrigin / volume - across(middle) : Vec3(1);
+    const glm::mat3 turn = glm::mat3_cast(inertiaRotation);
+    const Vec3 gyration = glm::matrixCompMult(turn, turn) * ofShapes;
 
     if (const Vec3 center = centerOfMass.value_or(middle); std::exchange(_center, center) != center)
         for (Shape* shape : _shapes)

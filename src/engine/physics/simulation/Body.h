@@ -68,6 +68,7 @@ public:
     bool useGravity = true;
     bool freezeRotation = false;
     std::optional<Vec3> centerOfMass;
+    Quat inertiaRotation;
     Vec3 constantForce;
     /// Shared by the parts of one ragdoll, else 0.
     int family = 0;

@@ -22,7 +22,8 @@ void SpriteRenderer::Submit(DrawList& list) const {
             const Vec2 start(column, row), shown = glm::min(tiles - start, Vec2(1));
             const auto corner = [&](float u, float v) {
                 const Vec3 local{(start + Vec2(u, v)) * tile - _size / 2.0f, 0};
-                return EffectCorner{pose.TransformPoint(local), {u, v, 0}, _color};
+                const Vec2 uv = (Vec2(_frame) + Vec2(u, v)) / Vec2(_sheet);
+                return EffectCorner{pose.TransformPoint(local), {uv, 0}, _color};
             };
             list.AddEffect({.corners = {corner(0, 0), corner(shown.x, 0), corner(shown.x, shown.y), corner(0, shown.y)},
                             .look = EffectLook::Textured,

@@ -19,6 +19,12 @@ public:
     void SetSize(Vec2 size) { _size = size; }
     SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
+    /// Shows one cell of a sprite that is a sheet of so many columns and rows, counted from its lower left.
+    void SetFrame(glm::ivec2 frame, glm::ivec2 sheet) {
+        _frame = frame;
+        _sheet = sheet;
+    }
+    glm::ivec2 Frame() const { return _frame; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
@@ -29,6 +35,8 @@ private:
     Color _color;
     Vec2 _size{1};
     Vec2 _tileSize{1};
+    glm::ivec2 _frame{0};
+    glm::ivec2 _sheet{1};
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
 };
 

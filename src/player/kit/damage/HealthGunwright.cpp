@@ -14,6 +14,18 @@ namespace Gunwright {
 using ComponentExtensions::SpawnTumbled;
 using engine::Vec3;
 
+namespace {
+
+/// A list may have gaps, written as `null`.
+void ReadTemplates(engine::Fields& fields, std::string_view name, std::vector<engine::Template>& templates) {
+    if (const engine::Node* list = fields.Take(name))
+        for (const engine::Node& entry : list->Items())
+            if (!entry.IsNull())
+                templates.emplace_back().Read(entry);
+}
+
+} // namespace
+
 int HealthGunwright::HealthInPercent() const {
     return _maxHealth > 0 ? GWKMath::RoundToInt(100.0f * _currentHealth / _maxHealth) : 0;
 }
@@ -54,8 +66,8 @@ void HealthGunwright::Describe(engine::Fields& fields) {
     fields("currentHealth", _currentHealth);
     fields("spawnObjectsDelay", _spawnObjectsDelay);
     fields("destroyBodyDelay", _destroyBodyDelay);
-    fields("deathObjects", _remains.deathObjects);
-    fields("deathDrops", _remains.deathDrops);
+    ReadTemplates(fields, "deathObjects", _remains.deathObjects);
+    ReadTemplates(fields, "deathDrops", _remains.deathDrops);
     fields("dropOnlyOnePickup", _remains.dropOnlyOnePickup);
 }
 

@@ -6,11 +6,36 @@
 #include "player/character/PlayerCharacter.h"
 #include "player/kit/camera/FirstPersonCamera.h"
 #include "player/kit/input/GameSettings.h"
-#include "player/kit/input/InputSettings.h"
 #include "player/kit/movement/FirstPersonController.h"
 #include "player/kit/weapons/WeaponsManager.h"
 
 namespace Gunwright {
+
+void Axes::Describe(engine::Fields& fields) {
+    fields("moveX", moveX);
+    fields("moveY", moveY);
+    fields("lookX", lookX);
+    fields("lookY", lookY);
+}
+
+void Actions::Describe(engine::Fields& fields) {
+    fields("fire", fire);
+    fields("zoom", zoom);
+    fields("run", run);
+    fields("jump", jump);
+    fields("crouch", crouch);
+    fields("use", use);
+    fields("reloadWeapon", reloadWeapon);
+    fields("nextFiremode", nextFiremode);
+    fields("nextAmmotype", nextAmmotype);
+    fields("toSubweapon", toSubweapon);
+    fields("dropWeapon", dropWeapon);
+    fields("prevWeapon", prevWeapon);
+    fields("nextWeapon", nextWeapon);
+    fields("pause", pause);
+    fields("blockCursor", blockCursor);
+    fields("unblockCursor", unblockCursor);
+}
 
 void GWKInputManager::Pause() {
     if (!_player->IsAlive())
@@ -26,6 +51,8 @@ void GWKInputManager::UnblockCursor() {
 
 void GWKInputManager::Describe(engine::Fields& fields) {
     fields("updateType", _updateType);
+    fields("axes", _axes);
+    fields("actions", _actions);
     fields("standalone", _standalone);
     fields.OrOwn("m_Player", _player);
 }
@@ -52,9 +79,8 @@ void GWKInputManager::OnDisable() {
 }
 
 void GWKInputManager::BindAllActions() {
-    InputSettings& settings = InputSettings::Of(GetEngine());
-    Keep(settings.BindAction(Actions::jump, EActionEvent::Down, [this] { _player->FpController().Jump(); }));
-    Keep(settings.BindAction(Actions::crouch, EActionEvent::Down, [this] { _player->FpController().Crouch(); }));
+    Keep(BindAction(_actions.jump, EActionEvent::Down, [this] { _player->FpController().Jump(); }));
+    Keep(BindAction(_actions.crouch, EActionEvent::Down, [this] { _player->FpController().Crouch(); }));
 }
 
 void GWKInputManager::ReadInput(EUpdateType call) {
@@ -71,28 +97,27 @@ void GWKInputManager::ReadInput(EUpdateType call) {
 }
 
 void GWKInputManager::ReadLookAxes() {
-    const InputSettings& settings = InputSettings::Of(GetEngine());
-    _look = engine::Vec2{settings.GetAxis(Axes::lookX), settings.GetAxis(Axes::lookY)} *
+    _look = engine::Vec2{GetAxis(_axes.lookX), GetAxis(_axes.lookY)} *
             GameSettings::Of(GetEngine()).GetLookSensitivityByInvert();
 }
 
 void GWKInputManager::BindStandaloneActions() {
     const auto bind = [this](std::string_view action, ActionHandler handler) {
-        Keep(InputSettings::Of(GetEngine()).BindAction(action, EActionEvent::Down, std::move(handler)));
+        Keep(BindAction(action, EActionEvent::Down, std::move(handler)));
     };
-    bind(Actions::blockCursor, [this] { BlockCursor(); });
-    bind(Actions::unblockCursor, [this] { UnblockCursor(); });
-    bind(Actions::use, [this] {
+    bind(_actions.blockCursor, [this] { BlockCursor(); });
+    bind(_actions.unblockCursor, [this] { UnblockCursor(); });
+    bind(_actions.use, [this] {
         if (_player->IsAlive() && _player->GetCamera())
             _player->GetCamera()->UsePickup();
     });
-    for (const auto& [action, request] : {std::pair{Actions::reloadWeapon, &WeaponsManager::ReloadWeapon},
-                                          {Actions::nextFiremode, &WeaponsManager::SwitchFiremode},
-                                          {Actions::nextAmmotype, &WeaponsManager::SwitchAmmotype},
-                                          {Actions::toSubweapon, &WeaponsManager::SwitchToSubWeapon},
-                                          {Actions::dropWeapon, &WeaponsManager::DropCurrentWeapon},
-                                          {Actions::prevWeapon, &WeaponsManager::SelectPreviousWeapon},
-                                          {Actions::nextWeapon, &WeaponsManager::SelectNextWeapon}})
+    for (const auto& [action, request] : {std::pair{_actions.reloadWeapon, &WeaponsManager::ReloadWeapon},
+                                          {_actions.nextFiremode, &WeaponsManager::SwitchFiremode},
+                                          {_actions.nextAmmotype, &WeaponsManager::SwitchAmmotype},
+                                          {_actions.toSubweapon, &WeaponsManager::SwitchToSubWeapon},
+                                          {_actions.dropWeapon, &WeaponsManager::DropCurrentWeapon},
+                                          {_actions.prevWeapon, &WeaponsManager::SelectPreviousWeapon},
+                                          {_actions.nextWeapon, &WeaponsManager::SelectNextWeapon}})
         bind(action, [this, request = request] {
             if (WeaponsManager* weapons = _player->GetWeaponsManager())
                 (weapons->*request)();
@@ -102,22 +127,20 @@ void GWKInputManager::BindStandaloneActions() {
 void GWKInputManager::StandaloneInput() {
     using enum EActionEvent;
     constexpr double CursorGraceSeconds = 0.1;
-    InputSettings& settings = InputSettings::Of(GetEngine());
-    if (settings.GetAction(Actions::pause, Down))
+    if (GetAction(_actions.pause, Down))
         Pause();
     if (_gameIsPaused)
         return;
-    settings.RunActions();
-    settings.RunActionAxis();
-    settings.RunAxis();
+    Settings().RunActions();
+    Settings().RunActionAxis();
+    Settings().RunAxis();
     if (_cursorIsBlocked && GetEngine().GetScene().SecondsSinceLoad() > CursorGraceSeconds)
         GetEngine().Get<engine::Input>().SetCursorLocked(true);
 
-    _move = {settings.GetAxis(Axes::moveX), settings.GetAxis(Axes::moveY)};
+    _move = {GetAxis(_axes.moveX), GetAxis(_axes.moveY)};
     ReadLookAxes();
-    _runAction = settings.GetAction(Actions::run, Press);
-    _zoom = {settings.GetAction(Actions::zoom, Press), settings.GetAction(Actions::zoom, Down),
-             settings.GetAction(Actions::zoom, Up)};
+    _runAction = GetAction(_actions.run, Press);
+    _zoom = {GetAction(_actions.zoom, Press), GetAction(_actions.zoom, Down), GetAction(_actions.zoom, Up)};
     ReadWeaponKeys();
 }
 
@@ -126,7 +149,7 @@ void GWKInputManager::ReadWeaponKeys() {
     WeaponsManager* weapons = _player->GetWeaponsManager();
     if (!weapons)
         return;
-    const bool trigger = InputSettings::Of(GetEngine()).GetAction(Actions::fire, EActionEvent::Press);
+    const bool trigger = GetAction(_actions.fire, EActionEvent::Press);
     if (trigger && !_player->FpController().IsRunning())
         weapons->WeaponFire();
     else

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "player/kit/input/InputSettings.h"
 
 namespace Code::Services {
 class IInputService;
@@ -15,30 +16,34 @@ enum class EUpdateType { Update, LateUpdate, FixedUpdate, OFF };
 
 /// The names of the kit's axes in `InputSettings`.
 struct Axes {
-    static constexpr auto moveX = "Move Horizontal";
-    static constexpr auto moveY = "Move Vertical";
-    static constexpr auto lookX = "Look Horizontal";
-    static constexpr auto lookY = "Look Vertical";
+    std::string moveX = "Move Horizontal";
+    std::string moveY = "Move Vertical";
+    std::string lookX = "Look Horizontal";
+    std::string lookY = "Look Vertical";
+
+    void Describe(engine::Fields& fields);
 };
 
 /// The names of the kit's actions in `InputSettings`.
 struct Actions {
-    static constexpr auto fire = "Fire";
-    static constexpr auto zoom = "Zoom";
-    static constexpr auto run = "Run";
-    static constexpr auto jump = "Jump";
-    static constexpr auto crouch = "Crouch";
-    static constexpr auto use = "Use";
-    static constexpr auto reloadWeapon = "Reload Weapon";
-    static constexpr auto nextFiremode = "Next Firemode";
-    static constexpr auto nextAmmotype = "Next Ammotype";
-    static constexpr auto toSubweapon = "To Subweapon";
-    static constexpr auto dropWeapon = "Drop Weapon";
-    static constexpr auto prevWeapon = "Prev Weapon";
-    static constexpr auto nextWeapon = "Next Weapon";
-    static constexpr auto pause = "Pause";
-    static constexpr auto blockCursor = "Block Cursor";
-    static constexpr auto unblockCursor = "Unblock Cursor";
+    std::string fire = "Fire";
+    std::string zoom = "Zoom";
+    std::string run = "Run";
+    std::string jump = "Jump";
+    std::string crouch = "Crouch";
+    std::string use = "Use";
+    std::string reloadWeapon = "Reload Weapon";
+    std::string nextFiremode = "Next Firemode";
+    std::string nextAmmotype = "Next Ammotype";
+    std::string toSubweapon = "To Subweapon";
+    std::string dropWeapon = "Drop Weapon";
+    std::string prevWeapon = "Prev Weapon";
+    std::string nextWeapon = "Next Weapon";
+    std::string pause = "Pause";
+    std::string blockCursor = "Block Cursor";
+    std::string unblockCursor = "Unblock Cursor";
+
+    void Describe(engine::Fields& fields);
 };
 
 /// Hands the game's stick and jump button to the kit's movement controller; or, with "standalone" set, plays the whole
@@ -65,6 +70,20 @@ public:
     void BlockCursor() { _cursorIsBlocked = true; }
     void UnblockCursor();
 
+    /// As those of `InputSettings`.
+    float GetAxis(std::string_view name) const { return Settings().GetAxis(name); }
+    bool GetAction(std::string_view name, EActionEvent event) const { return Settings().GetAction(name, event); }
+    bool GetActionAxis(std::string_view name, EAxisState state) const { return Settings().GetActionAxis(name, state); }
+    engine::Subscription BindAction(std::string_view name, EActionEvent event, ActionHandler handler) const {
+        return Settings().BindAction(name, event, std::move(handler));
+    }
+    engine::Subscription BindActionAxis(std::string_view name, EAxisState state, ActionHandler handler) const {
+        return Settings().BindActionAxis(name, state, std::move(handler));
+    }
+    engine::Subscription BindAxis(std::string_view name, AxisHandler handler) const {
+        return Settings().BindAxis(name, std::move(handler));
+    }
+
     /// The scene's first element of that kind, with any others destroyed; when there is none, a copy of `source`.
     template <class Element>
     Element* SpawnSingleUIElement(const engine::Template& source) const;
@@ -84,6 +103,7 @@ private:
     void LateUpdate() override { ReadInput(EUpdateType::LateUpdate); }
     void FixedUpdate() override { ReadInput(EUpdateType::FixedUpdate); }
 
+    InputSettings& Settings() const { return InputSettings::Of(GetEngine()); }
     void BindAllActions();
     void ReadInput(EUpdateType call);
     void ReadLookAxes();
@@ -91,6 +111,8 @@ private:
     void StandaloneInput();
     void ReadWeaponKeys();
 
+    Axes _axes;
+    Actions _actions;
     EUpdateType _updateType = EUpdateType::Update;
     engine::Ref<PlayerCharacter> _player;
     Code::Services::IInputService* _inputService = nullptr;

@@ -132,7 +132,7 @@ void FirstPersonController::Awake() {
     _capsule->SetCenter(_nativeCapsuleCenter);
 }
 
-void FirstPersonController::OnTriggerEnter(engine::Collider& other) {
+void FirstPersonController::OnLadderEnter(engine::Collider& other) {
     Ladder* ladder = other.GetObject().Get<Ladder>();
     if (!_tuning.canClimb || !ladder)
         return;
@@ -145,7 +145,7 @@ void FirstPersonController::OnTriggerEnter(engine::Collider& other) {
     _moveDirection = {};
 }
 
-void FirstPersonController::OnCharacterContact(const engine::CharacterContact& contact) {
+void FirstPersonController::PushObject(const engine::CharacterContact& contact) {
     constexpr float PushFactor = 1.25f;
     engine::RigidBody* body = contact.collider.AttachedBody();
     if (_capsule->Flags().OnlyBelow() || !body || body->IsKinematic())

@@ -94,10 +94,12 @@ private:
     };
 
     void Awake() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override { OnLadderEnter(other); }
     void OnTriggerExit(engine::Collider&) override { FromLadderExit(); }
-    void OnCharacterContact(const engine::CharacterContact& contact) override;
+    void OnCharacterContact(const engine::CharacterContact& contact) override { PushObject(contact); }
 
+    void OnLadderEnter(engine::Collider& other);
+    void PushObject(const engine::CharacterContact& contact);
     void Movement();
     float GetMaxSpeed() const;
     engine::Vec3 ClimbingMove(engine::Vec2 axes, engine::Quat heading, engine::Vec3 walk) const;

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "player/kit/projectiles/Ballistics.h"
+#include "player/kit/utils/GWKMath.h"
 #include "player/kit/utils/LevelCache.h"
 
 namespace Gunwright {
@@ -28,6 +29,7 @@ void Debris::OnEnable() {
         body->SetVelocity({});
         body->SetAngularVelocity(engine::Vec3(tumble));
         body->SetAngularDrag(tumble);
+        body->SetInertiaRotation(GWKMath::RandomRotation(Random()));
         Ballistics::Blast(*body, _force, center, _radius, _upwards / UpwardsPerMetre);
     }
     StartRoutine(Vanish());

@@ -29,6 +29,10 @@ void HitEffect::SpawnHitEffect(const engine::Template& source, const engine::Ray
 
 void HitEffect::Describe(engine::Fields& fields) {
     fields("lifetime", _lifetime);
+    fields("framesX", _frames.x);
+    fields("framesY", _frames.y);
+    if (_frames.x < 1 || _frames.y < 1)
+        fields.Fail("a decal sheet needs at least one frame");
     fields("generic", _generic);
     fields("surfaces", _surfaces);
     fields.OrOwn("decal", _decal);
@@ -45,6 +49,7 @@ void HitEffect::Show(std::string_view surfaceName, bool showHitTexture, bool pla
     const SurfaceData* named = Code::Helpers::FindBy(_surfaces, &SurfaceData::name, surfaceName);
     const SurfaceData& surface = named ? *named : _generic;
     _decal->SetSprite(surface.hitTexture);
+    _decal->SetFrame({Random().Range(0, _frames.x), Random().Range(0, _frames.y)}, _frames);
     _decal->SetEnabled(showHitTexture && surface.hitTexture);
     if (surface.hitParticle)
         GetEngine().GetScene().Instantiate(surface.hitParticle, &GetObject());

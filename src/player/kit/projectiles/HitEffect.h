@@ -31,6 +31,8 @@ private:
     void Show(std::string_view surfaceName, bool showHitTexture, bool playSound);
 
     float _lifetime = 10;
+    /// The columns and rows of each "hitTexture". A mark shows one of the cells, at random.
+    glm::ivec2 _frames{1};
     SurfaceData _generic;
     std::vector<SurfaceData> _surfaces;
     engine::Ref<engine::SpriteRenderer> _decal;

@@ -1,6 +1,7 @@
 #include "player/kit/utils/ComponentExtensions.h"
 
 #include "engine/scene/Engine.h"
+#include "player/kit/utils/GWKMath.h"
 #include "player/kit/utils/LevelCache.h"
 
 #include <fmt/format.h>
@@ -109,10 +110,7 @@ Object& SpawnCopy(engine::Engine& engine, const engine::Template& source, engine
 }
 
 Object& SpawnTumbled(engine::Engine& engine, const engine::Template& source, engine::Vec3 position) {
-    constexpr float FullTurn = 360;
-    const float roll = engine.Random().Range(0.0f, FullTurn);
-    const engine::Quat rotation = engine::LookRotation(engine.Random().OnUnitSphere()) * engine::Euler(0, 0, roll);
-    return LevelCache::MoveToCache(SpawnCopy(engine, source, position, rotation));
+    return LevelCache::MoveToCache(SpawnCopy(engine, source, position, GWKMath::RandomRotation(engine.Random())));
 }
 
 void SpawnCopyWithDelay(engine::Engine& engine, const engine::Template& source, engine::Vec3 position,

@@ -99,8 +99,8 @@ void Firearms::SecondStageShooting() {
 }
 
 void Firearms::FinalStageShooting() {
-    SpawnProjectiles();
-    SpawnShell();
+    OnSpawnProjectile();
+    OnSpawnShell();
     WeaponBase::FinalStageShooting();
     if (IsEmpty() && _autoReload)
         StartReloading();
@@ -115,7 +115,7 @@ AmmoBackpack* Firearms::Backpack() const {
     return Player() ? Player()->GetAmmoBackpack() : nullptr;
 }
 
-void Firearms::SpawnProjectiles() {
+void Firearms::OnSpawnProjectile() {
     if (!Slot().projectile) {
         engine::log::Error("Projectile is not setup in: {}", GetObject().Name());
         return;
@@ -128,7 +128,7 @@ void Firearms::SpawnProjectiles() {
     }
 }
 
-void Firearms::SpawnShell() {
+void Firearms::OnSpawnShell() {
     constexpr float LeastForce = 0.75f, MostForce = 1.25f, ForcePerSpeed = 45;
     if (!Slot().shell)
         return;

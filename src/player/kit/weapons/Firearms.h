@@ -49,8 +49,8 @@ private:
 
     const ProjectileSlot& Slot() const { return _projectiles.at(_projectileIndex); }
     AmmoBackpack* Backpack() const;
-    void SpawnProjectiles();
-    void SpawnShell();
+    void OnSpawnProjectile();
+    void OnSpawnShell();
     engine::Routine Flash();
     engine::Routine Reload();
 
