@@ -8,6 +8,7 @@
 #include "frame/startup/CoroutineRunner.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/damage/Damagable.h"
+#include "player/damage/Ragdoll.h"
 #include "world/moving/MovableObjectService.h"
 #include "world/objects/PlacedObject.h"
 
@@ -126,6 +127,20 @@ TEST_F(Grabbing, ABotIsCarriedAndSurvivesBeingPushedIntoTheGroundButACorpseIsLef
         EXPECT_EQ(Gun().CurrentObject(), nullptr);
         Player().Release("GrabButton");
     }
+}
+
+TEST_F(Grabbing, APedestrianHeldByTheHeadIsNotLeftInThePaving) {
+    const engine::Object& baker = Face(MapType::Fallowmere, InventoryTabType::Characters, "Baker");
+    const engine::Object& hips = baker.Require<Ragdoll>().GetHips().GetObject();
+    LookAt(baker.Position() + Up * 1.6f);
+    Player().Hold("GrabButton");
+    LookAt(HeroPosition() + Vec3(0, 0, 4));
+    Player().Wait(1);
+    ASSERT_LT(hips.Position().y, -0.3f);
+    Player().Release("GrabButton");
+    Player().Wait(3);
+    for (const engine::Collider* limb : hips.GetAllInChildren<engine::Collider>())
+        EXPECT_GT(limb->WorldBounds().Center().y, 0) << limb->GetObject().Name();
 }
 
 TEST_F(Grabbing, NothingIsCarriedOverTheEdgeOfTheWorld) {

@@ -1,7 +1,9 @@
 #include "world/moving/Underground.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
+#include "player/damage/Ragdoll.h"
 #include "world/objects/SpawnableContracts.h"
 
 #include <ranges>
@@ -19,6 +21,12 @@ std::vector<engine::RaycastHit> GroundOverAndUnder(engine::Engine& engine, Vec3 
     constexpr float Reach = 200;
     return engine.Get<engine::Physics>().RaycastAll({point + engine::axis::Up * Reach, engine::axis::Down}, 2 * Reach,
                                                     LayersData::LayerByType(LayerType::Ground));
+}
+
+/// A carried ragdoll has left its character's object, which only trails after it.
+engine::Object& SolidPartOf(engine::Object& thing) {
+    const auto* ragdoll = thing.Get<Ragdoll>();
+    return ragdoll && !ragdoll->GetHips().GetObject().IsWithin(thing) ? ragdoll->GetHips().GetObject() : thing;
 }
 
 } // namespace
@@ -59,7 +67,7 @@ float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float 
 
 void LiftClearOfGround(const IMovableObject& movable) {
     constexpr float Clearance = 0.02f;
-    engine::Object& object = *movable.GameObject();
+    engine::Object& object = SolidPartOf(*movable.GameObject());
     float depth = 0;
     for (const engine::Collider* collider : object.GetAllInChildren<engine::Collider>()) {
         if (!collider->IsActiveAndEnabled() || (collider->IsTrigger() && collider != &movable.BoxCollider()))

@@ -58,6 +58,16 @@ TEST_F(PhysicsCharacter, CrossesSeamsAtFullSpeedAndStandsStill) {
     }
 }
 
+TEST_F(PhysicsCharacter, IsNotPressedThroughATerrain) {
+    TerrainGround();
+    StandAt({0, 0.1f, 0});
+    Object& house = Thing({0, 3.5f, 0}, R"("RigidBody": {"kinematic": true}, "BoxCollider": {"size": [10, 6, 10]})");
+    Walk({}, 10);
+    house.SetActive(false);
+    Walk({}, 10);
+    EXPECT_THAT(_object.Position(), IsNear({}, 0.02f));
+}
+
 TEST_F(PhysicsCharacter, TakesStairsBothWaysAtAnyPace) {
     Ground();
     for (int stair = 1; stair <= 10; ++stair)

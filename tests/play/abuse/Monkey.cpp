@@ -1,14 +1,17 @@
 #include "play/abuse/Monkey.h"
 
 #include "actors/vehicles/Vehicle.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Control.h"
 #include "frame/input/IInputService.h"
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/startup/SceneLoader.h"
+#include "player/Armed.h"
 #include "player/camera/PlayerCamera.h"
 #include "player/character/PlayerCharacter.h"
 #include "player/gravitygun/GGunModeService.h"
 #include "player/weapons/BaseWeapon.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "ui/weapons/GravityGunUI.h"
 
 #include <fmt/format.h>
@@ -67,6 +70,8 @@ void Monkey::Try(const Act& act) {
         Note(fmt::format("  given up{}", text.substr(text.find(": "))));
     }
     Player().ReleaseAll();
+    if (Player().CanTap("NewGame"))
+        RequireNoControlsOfMaps();
     for (const std::string& error : _play.TakeErrors())
         Require(false, "Logged: " + error);
     if (IsInMap())
@@ -125,10 +130,10 @@ void Monkey::Uncover() {
 }
 
 void Monkey::CloseWindows() {
-    _play.CloseInventory();
-    TapIfShown("Close");
     if (Player().IsShown("MenuPanel"))
         TapIfShown("MenuButton");
+    _play.CloseInventory();
+    TapIfShown("Close");
 }
 
 void Monkey::LiftFingers() {
@@ -139,34 +144,72 @@ void Monkey::LiftFingers() {
 
 void Monkey::TryControls() {
     Note("try the controls");
+    try {
+        if (!ComeToRest())
+            return;
+        RequireNothingStuck();
+        RequireControlsAnswer();
+    } catch (const DriverError& obstacle) {
+        // Here it is a fault, which must not pass for an act that was thwarted.
+        throw std::runtime_error(obstacle.what());
+    }
+}
+
+bool Monkey::ComeToRest() {
+    constexpr int MostAttempts = 10;
     LiftFingers();
     _play.StandIns().Supply() = {};
-    Uncover();
-    if (!IsInMap())
-        return;
-    // Until a second has passed in peace: a rocket may be in the air, or an aircraft falling.
-    for (int attempt = 0; attempt == 0 || !Player().CanTap("JumpButton") || Player().IsShown("Close"); ++attempt) {
-        Require(attempt < 10, "The player cannot get back on his feet");
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        Uncover();
         if (!IsInMap())
-            return;
+            return false;
         _play.RemovePopulation();
+        if (Player().IsShown("MenuPanel"))
+            TapIfShown("MenuButton");
         for (const char* way : {"SpawnMode", "Close"})
             TapIfShown(way);
         if (!TapIfShown("PlayerControlCanvas/Exit"))
             TapIfShown("Switch");
+        // A rocket may still be in the air, or an aircraft falling.
         Player().Wait(1);
-        Uncover();
+        if (Player().CanTap("JumpButton") && !Player().IsShown("Close") && !Player().IsShown("AdCountdown"))
+            return true;
     }
+    throw std::runtime_error("The player cannot get back on his feet");
+}
 
+void Monkey::RequireNothingStuck() {
+    using Code::Logic::WeaponType;
     const auto& input = _play.Get<Code::Services::IInputService>();
     Require(!_play.GetEngine().Time().IsHeld(), "Game time stands still");
     Require(!input.HasVehicleInput() && !input.HasCameraInput(), "An axis is stuck");
-    Require(!_play.Get<Code::UI::IGravityGunUI>().GGunModeService().MovingObject(), "The gravity gun does not let go");
     for (const engine::Control* control : _play.GetScene().FindAll<engine::Control>())
         Require(!control->IsPressed(), control->GetObject().Path() + " is stuck");
+    for (const char* control : {"PlayerControlCanvas/Exit", "InventoryActions", "Unhook"})
+        Require(!Player().IsShown(control), std::string(control) + " is left on screen");
+    Require(Player().IsShown("SwitchGravityGun"), "The weapon bar has gone");
+    Require(!_play.Get<Code::UI::InventoryWindow>().Ghost(), "The ghost is left standing");
+
+    const WeaponType held = HeldBy(_play.Hero());
+    Require(Player().IsShown("GrabButton") == (held == WeaponType::GravityGun), "The grab button belies his hands");
+    Require(Player().IsShown("FireButton") == (held != WeaponType::GravityGun && held != WeaponType::None),
+            "The fire button belies his hands");
+    Require(!_play.Get<Code::UI::IGravityGunUI>().GGunModeService().MovingObject(), "The gravity gun does not let go");
+    Require(HealthOf(_play.Hero()) > 0, "The player is up without any health");
+    Require(_play.Hero().GetObject().Up().y > 0.99f, "The player leans");
+    for (const Code::Logic::PlacedObject* thing : _play.GetScene().FindAll<Code::Logic::PlacedObject>())
+        Require(thing->Body().IsKinematic() || thing->Body().UseGravity(),
+                thing->GetObject().Path() + " is weightless");
+}
+
+void Monkey::RequireNoControlsOfMaps() {
+    for (const char* canvas : {"JoystickCanvas", "PlayerControlCanvas", "GameWindowsCanvas"})
+        Require(!Player().IsShown(canvas), std::string(canvas) + " shows in the menu");
+}
+
+void Monkey::RequireControlsAnswer() {
     bool fired = false;
     const engine::Subscription listening = Code::Logic::BaseWeapon::OnShot.Subscribe([&](auto) { fired = true; });
-
     const Vec3 view = _play.HeroCamera().GetObject().Forward();
     Player().DragView({200, 0});
     Require(glm::distance(view, _play.HeroCamera().GetObject().Forward()) > 0.01f, "The view does not turn");

@@ -40,6 +40,11 @@ private:
     void LiftFingers();
     /// Throws unless the player can be brought back on foot, where nothing is stuck and he can look, walk and build.
     void TryControls();
+    /// On foot, alone, with no window open. False when he is in no map.
+    bool ComeToRest();
+    void RequireNothingStuck();
+    void RequireControlsAnswer();
+    void RequireNoControlsOfMaps();
 
     void Fumble();
     void PressKeys();

@@ -54,7 +54,7 @@ const std::vector<Monkey::Act> Monkey::ActsAnywhere{
     {"harm", 8, &Monkey::Harm},        {"remove anything", 6, &Monkey::RemoveAnything},
     {"scatter", 12, &Monkey::Scatter}, {"die", 4, &Monkey::Die},
     {"save", 4, &Monkey::Save},        {"quit", 1, &Monkey::Quit},
-    {"restart", 1, &Monkey::Restart},
+    {"rest", 3, &Monkey::TryControls}, {"restart", 1, &Monkey::Restart},
 };
 
 const std::vector<Monkey::Act> Monkey::ActsOnFoot{
@@ -264,8 +264,6 @@ void Monkey::Save() {
 }
 
 void Monkey::Quit() {
-    if (Chance(0.5f))
-        TryControls();
     if (!Player().IsShown("QuitButton"))
         Player().Tap("MenuButton");
     Player().Tap("QuitButton");
@@ -274,8 +272,6 @@ void Monkey::Quit() {
 }
 
 void Monkey::Restart() {
-    if (Chance(0.5f))
-        TryControls();
     _secondsBeforeRestart = SecondsPlayed();
     _fingers.clear();
     _watch = {};

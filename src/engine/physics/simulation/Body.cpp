@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/geometry/Distance.h"
+#include "engine/physics/simulation/DepthUnder.h"
 #include "engine/physics/simulation/Link.h"
 #include "engine/physics/simulation/SetBack.h"
 #include "engine/physics/simulation/World.h"
@@ -38,18 +39,6 @@ constexpr float StepsOfLead = 3;
 Vec3 Gyration(Vec3 size) {
     const Vec3 squared = size * size;
     return (Vec3(squared.x + squared.y + squared.z) - squared) / 12.0f;
-}
-
-/// How far the middle of a piece lies under a terrain; 0 for any other piece.
-float DepthUnder(const Piece& piece, const Piece& ground) {
-    const auto* shell = std::get_if<Shell>(&ground.world);
-    if (!shell || shell->kind != Shell::Kind::Terrain)
-        return 0;
-    const Vec3 center = CoreOf(piece.world).Center();
-    const Vec3 above = WithY(center, ground.bounds.max.y + 1);
-    const auto impact =
-        above.y > center.y ? Cast({above, axis::Down}, 0, above.y - center.y, ground.world) : std::nullopt;
-    return impact ? impact->point.y - piece.bounds.min.y : 0;
 }
 
 } // namespace
@@ -199,7 +188,7 @@ void Body::RiseAboveTerrain() {
         for (const Piece& piece : shape->Pieces())
             for (const Pair* pair : piece.pairs)
                 if (pair->kind == Pair::Kind::Contact)
-                    depthUnder = glm::max(depthUnder, DepthUnder(piece, pair->Other(piece)));
+                    depthUnder = glm::max(depthUnder, DepthUnder(piece.bounds, pair->Other(piece)));
     if (depthUnder > 0)
         MoveTo({_pose.position + axis::Up * depthUnder, _pose.rotation});
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/CapsuleWalk.h"
 
+#include "engine/physics/simulation/DepthUnder.h"
 #include "engine/physics/simulation/World.h"
 
 namespace engine::physics {
@@ -39,7 +40,21 @@ Vec3 CapsuleWalk::LeaveOverlaps() {
         if (shift == before)
             break;
     }
-    return shift;
+    return shift + RiseAboveTerrain();
+}
+
+// A terrain has no inside to be pushed out of.
+Vec3 CapsuleWalk::RiseAboveTerrain() {
+    const Bounds bounds = BoundsOf(_capsule);
+    float depth = 0;
+    const auto measure = [&](const Piece& piece) {
+        if (piece.shape->IsSolid() && _shape.MayMeet(*piece.shape))
+            depth = glm::max(depth, DepthUnder(bounds, piece));
+    };
+    _shape.GetWorld().GetBroadphase().Search(bounds, measure, Group::Fixed, Group::Fixed);
+    const Vec3 rise = axis::Up * (depth > 0 ? depth + Skin : 0);
+    _capsule = _capsule.Moved(rise);
+    return rise;
 }
 
 CapsuleWalk::Outcome CapsuleWalk::Move(Vec3 motion) {

@@ -40,6 +40,7 @@ private:
         Shape* shape = nullptr;
     };
 
+    Vec3 RiseAboveTerrain();
     void GatherObstacles(const Bounds& region);
     std::optional<Hit> FirstHit(Vec3 offset, Vec3 direction, float distance) const;
     bool IsWalkable(Vec3 normal) const { return normal.y >= _stance.leastUpward; }
