@@ -4,7 +4,7 @@ namespace support {
 
 // MONKEY_SEED plays that seed alone and prints every act; MONKEY_MINUTES is the game time for each seed.
 TEST_F(Play, Monkey) {
-    constexpr double UsualMinutes = 1.5;
+    constexpr double UsualMinutes = 3;
     const char* chosenSeed = std::getenv("MONKEY_SEED");
     const char* chosenMinutes = std::getenv("MONKEY_MINUTES");
     std::vector<std::uint64_t> seeds{1, 2, 3, 4};
