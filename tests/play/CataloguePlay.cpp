@@ -189,8 +189,9 @@ private:
                 break;
         }
         EXPECT_GT(TintOf(object).r, TintOf(object).g);
+        const std::string name = object.Name();
         Player().Tap("Remove");
-        Player().WaitUntil([&] { return !target; }, 1, "the removal of " + object.Name());
+        Player().WaitUntil([&] { return !target; }, 1, "the removal of " + name);
     }
 
     std::set<std::pair<Tab, std::string>> _tried;

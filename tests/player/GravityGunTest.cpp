@@ -1,6 +1,7 @@
 #include "player/Armed.h"
 
 #include "actors/navigation/BakingNavMeshService.h"
+#include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "frame/factories/GameFactory.h"
@@ -173,7 +174,13 @@ TEST_F(Grabbing, TheGunComesBackAfterADeathAndClosesNoWindowToDoSo) {
     OpenInventory();
     Player().Tap("QuestsButton");
     Player().Wait(0.5);
+    const Vehicle& van = PlaceVehicle("Van", HeroPosition() + Vec3(-8, 0, 0));
+    StandBeside(van);
+    EnterVehicle(van);
     Player().Tap("Quests/Close");
+    Player().Step(2);
+    EXPECT_FALSE(Player().IsShown("GrabButton"));
+    LeaveVehicle();
     Player().Step(2);
     EXPECT_EQ(HeldBy(Hero()), WeaponType::GravityGun);
 }

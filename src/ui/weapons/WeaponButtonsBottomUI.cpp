@@ -153,11 +153,13 @@ std::string WeaponButtonsBottomUI::GravityGunId() const {
     return _weaponsDataService->GetWeaponIdByType(WeaponType::GravityGun);
 }
 
-// Switching the gun on would close a window that has just been opened, and stand the dead up.
+// Switching the gun on would close a window that has just been opened, stand the dead up, and arm a driver, whose bar
+// is hidden.
 engine::Routine WeaponButtonsBottomUI::ReenableGGun() {
     do
         co_await engine::NextFrame();
-    while (_playerIsDead || (_sideWindowService->OpenedWindow() && _sideWindowService->OpenedWindow()->IsOpened()));
+    while (_playerIsDead || !_content->ActiveSelf() ||
+           (_sideWindowService->OpenedWindow() && _sideWindowService->OpenedWindow()->IsOpened()));
     if (CurrentGGunButton().IsSelected())
         OnGGunSelected();
 }
