@@ -219,12 +219,12 @@ void Monkey::RequireControlsAnswer() {
     Require(Player().IsShown("ItemPanel"), "The inventory does not open");
     _play.CloseInventory();
 
-    // He may be hemmed in on some sides.
+    // He may be hemmed in on some sides, or step straight into a seat or an offer.
     const std::array<Vec2, 4> ways{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
     const auto walks = [&](Vec2 way) {
         const Vec3 start = _play.HeroPosition();
         Player().PushFor("JoystickCanvas/Stick", way, 0.4);
-        return glm::distance(start, _play.HeroPosition()) > 0.2f;
+        return glm::distance(start, _play.HeroPosition()) > 0.2f || Ridden() || _play.StandIns().IsAdShowing();
     };
     Require(std::ranges::any_of(ways, walks), "The player cannot walk");
 }
