@@ -7,7 +7,7 @@ source "$(dirname "$0")/tools/setup.sh"
 preset=release folder=build
 if [[ ${1:-} == --sanitize ]]; then
     preset=sanitize folder=build-sanitize
-    export LSAN_OPTIONS="suppressions=$ROOT/tests/leaks.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+    export UBSAN_OPTIONS=print_stacktrace=1
     shift
 fi
 
