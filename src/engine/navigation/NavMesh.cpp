@@ -21,7 +21,7 @@ NavMesh::NavMesh() {
     _query.init(&_mesh, SearchNodes);
 }
 
-void NavMesh::Replace(const std::vector<NavTile>& tiles, int version) {
+void NavMesh::Replace(const std::vector<NavTile>& tiles) {
     for (const auto& [coordinates, data] : tiles) {
         if (const dtTileRef old = _mesh.getTileRefAt(coordinates.x, coordinates.y, 0))
             _mesh.removeTile(old, nullptr, nullptr);
@@ -32,7 +32,6 @@ void NavMesh::Replace(const std::vector<NavTile>& tiles, int version) {
         if (dtStatusFailed(_mesh.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
             dtFree(copy);
     }
-    _version = version;
 }
 
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position) const {

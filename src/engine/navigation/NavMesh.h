@@ -31,7 +31,8 @@ public:
 
     NavMesh();
 
-    void Replace(const std::vector<NavTile>& tiles, int version);
+    void Replace(const std::vector<NavTile>& tiles);
+    void SetVersion(int version) { _version = version; }
     /// Tells an agent that the polygons it knew may have gone.
     int Version() const { return _version; }
 

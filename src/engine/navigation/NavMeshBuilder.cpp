@@ -16,7 +16,8 @@ glm::ivec2 TileAt(Vec3 point) {
     return glm::floor(Vec2(point.x, point.z) / NavMesh::TileSize);
 }
 
-void SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area, TileInputs& tiles) {
+TileInputs SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area) {
+    TileInputs tiles;
     const glm::ivec2 firstTile = TileAt(area.min);
     const glm::ivec2 lastTile = TileAt(area.max);
     for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
@@ -31,6 +32,7 @@ void SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area, TileI
             }
         }
     }
+    return tiles;
 }
 
 std::uint64_t SignatureOf(const std::vector<Vec3>& triangles) {
@@ -61,13 +63,12 @@ NavMeshBuilder::~NavMeshBuilder() {
 
 void NavMeshBuilder::Start(const std::vector<Collider*>& colliders, const Bounds& area) {
     std::unordered_map<const Collider*, KnownCollider> present;
-    std::vector<std::shared_ptr<const Source>> sources;
+    std::vector<std::shared_ptr<Source>> sources;
     for (Collider* collider : colliders) {
         KnownCollider known = std::move(_known[collider]);
         if (!known.collider || known.geometryVersion != collider->GeometryVersion()) {
-            auto triangles = std::make_shared<Source>();
-            collider->AppendTriangles(*triangles);
-            known = {collider, collider->GeometryVersion(), std::move(triangles)};
+            known = {collider, collider->GeometryVersion(), std::make_shared<Source>()};
+            collider->AppendTriangles(known.source->triangles);
         }
         sources.push_back(known.source);
         present.emplace(collider, std::move(known));
@@ -80,27 +81,51 @@ bool NavMeshBuilder::IsReady() const {
     return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<NavTile> NavMeshBuilder::Build(const std::vector<std::shared_ptr<const Source>>& sources,
-                                           const Bounds& area) {
-    TileInputs inputs;
+void NavMeshBuilder::Source::ShareAmongTiles(const Bounds& area) {
+    if (sharedArea && sharedArea->min == area.min && sharedArea->max == area.max)
+        return;
+    sharedArea = area;
+    shares.clear();
+    for (auto& [tile, corners] : SortIntoTiles(triangles, area))
+        shares.push_back({tile, SignatureOf(corners), std::move(corners)});
+}
+
+NavMeshBuilder::Result NavMeshBuilder::Build(const std::vector<std::shared_ptr<Source>>& sources, const Bounds& area) {
+    struct Input {
+        std::uint64_t signature = 0;
+        std::vector<const Source::Share*> shares;
+    };
+    std::map<TileKey, Input> inputs;
     for (const auto& [key, signature] : _signatures)
         inputs[key];
-    for (const auto& source : sources)
-        SortIntoTiles(*source, area, inputs);
+    for (const auto& source : sources) {
+        source->ShareAmongTiles(area);
+        for (const Source::Share& share : source->shares) {
+            Input& input = inputs[share.tile];
+            input.signature = input.signature * 31 + share.signature;
+            input.shares.push_back(&share);
+        }
+    }
 
-    std::vector<const TileInputs::value_type*> changed;
-    for (const auto& input : inputs)
-        if (const std::uint64_t signature = SignatureOf(input.second);
-            std::exchange(_signatures[input.first], signature) != signature)
-            changed.push_back(&input);
+    std::vector<TileKey> changed;
+    for (const auto& [key, input] : inputs)
+        if (std::exchange(_signatures[key], input.signature) != input.signature)
+            changed.push_back(key);
 
-    std::vector<NavTile> tiles(changed.size());
+    Result result{std::vector<NavTile>(changed.size())};
     ShareOut(changed.size(), [&](std::size_t index) {
-        const auto& [key, triangles] = *changed[index];
+        const TileKey key = changed[index];
+        std::vector<Vec3> triangles;
+        for (const Source::Share* share : inputs.at(key).shares)
+            triangles.insert(triangles.end(), share->triangles.begin(), share->triangles.end());
         if (!_stop.stop_requested())
-            tiles[index] = BakeTile({key.first, key.second}, triangles, area);
+            result.tiles[index] = BakeTile({key.first, key.second}, triangles, area);
     });
-    return tiles;
+    if (!std::exchange(_hasBuilt, true)) {
+        result.firstMesh = std::make_unique<NavMesh>();
+        result.firstMesh->Replace(result.tiles);
+    }
+    return result;
 }
 
 } // namespace engine

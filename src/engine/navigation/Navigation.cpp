@@ -65,10 +65,12 @@ bool Navigation::IsRebuilding() const {
 }
 
 void Navigation::FinishRebuild() {
-    const std::vector<NavTile> tiles = _builder->Take();
-    if (!_mesh)
-        _mesh = std::make_unique<NavMesh>();
-    _mesh->Replace(tiles, ++_meshVersion);
+    auto [tiles, firstMesh] = _builder->Take();
+    if (firstMesh)
+        _mesh = std::move(firstMesh);
+    else
+        _mesh->Replace(tiles);
+    _mesh->SetVersion(++_meshVersion);
     _lastRebuiltTileCount = static_cast<int>(tiles.size());
 }
 

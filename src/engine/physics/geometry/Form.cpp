@@ -40,11 +40,17 @@ void Append(const Cuboid& box, std::vector<Vec3>& corners) {
 
 void Append(const Round& round, std::vector<Vec3>& corners) {
     constexpr int Sectors = 8;
-    constexpr std::array<float, 6> Latitudes{-90, -45, 0, 0, 45, 90};
+    static constexpr std::array<float, 6> Latitudes{-90, -45, 0, 0, 45, 90};
+    static const auto outward = [] {
+        std::array<std::array<Vec3, Sectors + 1>, Latitudes.size()> directions;
+        for (std::size_t ring = 0; ring < Latitudes.size(); ++ring)
+            for (int sector = 0; sector <= Sectors; ++sector)
+                directions[ring][sector] = Euler(-Latitudes[ring], 360.0f * sector / Sectors, 0) * axis::Forward;
+        return directions;
+    }();
     const Quat turn = round.a == round.b ? Quat() : FromToRotation(axis::Up, round.b - round.a);
     const auto point = [&](std::size_t ring, int sector) {
-        const Vec3 outward = Euler(-Latitudes[ring], 360.0f * sector / Sectors, 0) * axis::Forward;
-        return (ring < Latitudes.size() / 2 ? round.a : round.b) + turn * outward * round.radius;
+        return (ring < Latitudes.size() / 2 ? round.a : round.b) + turn * outward[ring][sector] * round.radius;
     };
     for (std::size_t ring = 0; ring + 1 < Latitudes.size(); ++ring)
         for (int sector = 0; sector < Sectors; ++sector)
