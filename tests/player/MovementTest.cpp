@@ -83,6 +83,37 @@ TEST_F(OnFoot, BodyAndCameraAreDrawnEvenlyWhileRunningAndTurning) {
     }
 }
 
+TEST_F(OnFoot, TheBodyTurnsOnTheSpotOnlyWhileStandingAndLeansIntoItsStride) {
+    const engine::Animator& animator = *Hero().GetObject().GetInChildren<engine::Animator>();
+    const struct {
+        Vec2 stick;
+        float pixelsAFrame, turn;
+        std::optional<float> radians;
+    } cases[] = {{{0, 0}, 6, 1.08, 0},      {{0, 0}, -30, -2, 0},       {{0, 1}, 30, 0, {}},
+                 {{0.7, 0.7}, 0, 0, 0.785}, {{0.7, -0.7}, 0, 0, 0.785}, {{-0.7, -0.7}, 0, 0, -0.785}};
+    for (const auto& [stick, pixelsAFrame, turn, radians] : cases) {
+        SCOPED_TRACE(fmt::format("stick {} {}, {} pixels a frame", stick.x, stick.y, pixelsAFrame));
+        StandAt({0, 0, -10});
+        Hero().EnterWalkingCameraLookState();
+        if (stick != Vec2())
+            Player().Push("Stick", stick);
+        Vec2 pixel{400, 450};
+        const int finger = Player().Touch(pixel);
+        for (int frame = 0; frame < 45; ++frame)
+            Player().Move(finger, pixel += Vec2(pixelsAFrame, 0));
+        EXPECT_NEAR(animator.GetFloat("Turn"), turn, 0.1);
+        if (radians) {
+            EXPECT_NEAR(animator.GetFloat("Radians"), *radians, 0.05);
+        }
+        Player().Lift(finger);
+        if (stick != Vec2())
+            Player().Release("Stick");
+        Player().Wait(1);
+        EXPECT_EQ(animator.GetFloat("Turn"), 0);
+    }
+    Hero().WalkingFreeLookState();
+}
+
 TEST_F(OnFoot, KerbsSeamsAndStairsDoNotCatchHim) {
     const struct { float x, heading, height; } lanes[] = {{20, 0, 0}, {14, 25, 0}, {32, 0, 1}};
     for (const auto& [x, heading, height] : lanes) {
