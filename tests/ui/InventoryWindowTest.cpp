@@ -86,6 +86,40 @@ TEST_F(Inventory, AWeaponFromAnOfferLeavesTheWindowAsItWas) {
     EXPECT_TRUE(Player().IsShown("Sofa/Selected"));
 }
 
+TEST_F(Inventory, AGhostKeepsTheLastTurnButABuildingFacesTheCamera) {
+    using support::IsNear;
+    const auto forward = [&] { return Window().Ghost()->Forward(); };
+    SelectItem(Tab::Vehicles, "Hatchback");
+    const engine::Vec3 ahead = forward();
+    Player().Tap("TurnRight");
+    const engine::Vec3 turned = forward();
+    EXPECT_NEAR(glm::dot(ahead, turned), 0, 1e-3f);
+    SelectItem(Tab::Vehicles, "Saloon");
+    EXPECT_THAT(forward(), IsNear(turned));
+
+    SelectItem(Tab::Buildings, "Cottage");
+    const engine::Vec3 facing = forward();
+    Player().Tap("TurnLeft");
+    EXPECT_THAT(forward(), testing::Not(IsNear(facing)));
+    SelectItem(Tab::Buildings, "Grocery");
+    EXPECT_THAT(forward(), IsNear(facing));
+    SelectItem(Tab::Interior, "Sofa");
+    EXPECT_THAT(forward(), IsNear(facing));
+}
+
+TEST_F(Inventory, AMachineIsReportedAsAVehicleOfItsOwnTab) {
+    std::vector<std::pair<InventoryObjectType, std::string>> spawned;
+    const auto noting = InventoryWindow::SpawnedObject.Subscribe(
+        [&](InventoryObjectType type, const std::string& id) { spawned.emplace_back(type, id); });
+    SelectTab(Tab::Machinery);
+    EXPECT_TRUE(Player().IsShown("Crane/IndicatorUI"));
+    TakeEvents();
+    Spawn(Tab::Machinery, "Crane");
+    EXPECT_THAT(spawned, ElementsAre(testing::Pair(InventoryObjectType::Vehicle, "Crane")));
+    EXPECT_THAT(TakeEvents(), Contains(R"(InventorySpawned {"Tab_Machinery":"Crane"})"));
+    EXPECT_FALSE(Player().IsShown("Crane/IndicatorUI"));
+}
+
 TEST_F(Inventory, ScrollingReachesTheLastTileAndStopsThere) {
     const auto& last = Get<IStaticDataService>().InventoryStaticData().InteriorDatas.back();
     SelectItem(Tab::Interior, last.ID);

@@ -164,6 +164,9 @@ void InventoryWindow::SelectFirstTile() {
     _tiles->ScrollToTop();
     InventoryItemUI* tile = OnWeaponsTab() ? _tiles->Find(_parts->weapons.SelectedWeaponId()) : _tiles->First();
     if (!tile) {
+        // The weapons tab never offers the spawn and rotate buttons.
+        if (OnWeaponsTab())
+            _parts->actions.DisableAllUI();
         _rvInfo->SetActive(false);
         return _parts->ghost.Remove();
     }
