@@ -78,22 +78,52 @@ TEST_F(Grabbing, ABuildingIsGrabbedFromOutsideOnlyAndWithinSixtyMetres) {
     EXPECT_EQ(Gun().DetectedMovableObject(), nullptr);
 }
 
-TEST_F(Grabbing, ABuildingPushedIntoTheGroundComesToRestOnIt) {
-    for (const MapType map : {MapType::Fallowmere, MapType::Meadow}) {
-        SCOPED_TRACE(engine::EnumName(map));
+TEST_F(Grabbing, ABuildingOrACarPushedIntoTheGroundComesToRestOnIt) {
+    const struct {
+        MapType map;
+        InventoryTabType tab;
+        const char* id;
+    } cases[] = {{MapType::Fallowmere, InventoryTabType::Buildings, "Cottage"},
+                 {MapType::Meadow, InventoryTabType::Buildings, "Cottage"},
+                 {MapType::Fallowmere, InventoryTabType::Vehicles, "IceCreamVan"}};
+    for (const auto& [map, tab, id] : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}", id, engine::EnumName(map)));
         Restart();
-        const engine::Object& cottage = Face(map, InventoryTabType::Buildings, "Cottage");
+        const engine::Object& cottage = Face(map, tab, id);
         Player().Hold("GrabButton");
         LookAt(HeroPosition() + Vec3(0, 0, 4));
         Player().Wait(1);
         const Vec3 target = GetScene().Find("GGunTarget")->Position();
         EXPECT_NEAR(target.y, GroundAt(target), 0.01f);
-        ASSERT_LT(cottage.Position().y, GroundAt(target) - 1);
+        ASSERT_LT(cottage.Position().y, GroundAt(target) - 0.5f);
 
         Player().Release("GrabButton");
         Player().Wait(4);
         EXPECT_NEAR(cottage.Position().y, GroundAt(cottage.Position()), 0.1f);
     }
+}
+
+// The town hall is solid, and the solver would squeeze what is let go inside it out through the paving.
+TEST_F(Grabbing, ACarLetGoInsideAHouseIsDrawnBackOutOfIt) {
+    StartQuietTown();
+    const engine::Bounds hall =
+        GetScene().Find("World/Scenery/Square/TownHall/Walls")->Require<engine::Collider>().WorldBounds();
+    Teleport({hall.min.x + 5, 0, hall.min.z - 9});
+    Player().Tap("SwitchGravityGun");
+    Player().Tap("SimpleGunButton");
+    const Vehicle& van = PlaceVehicle("IceCreamVan", HeroPosition() + Vec3(0, 0, 5));
+    Player().Wait(1);
+    AimAt(van.GetObject());
+    Player().Hold("GrabButton");
+    Player().PushFor("Stick", {0, 1}, 1);
+    Player().Wait(0.5);
+    ASSERT_GT(van.GetObject().Position().z, hall.min.z + 1);
+
+    Player().Release("GrabButton");
+    Player().Wait(4);
+    constexpr float Touching = 0.05f;
+    EXPECT_FALSE(van.BoxCollider().WorldBounds().Overlaps({hall.min + Touching, hall.max - Touching}));
+    EXPECT_NEAR(van.GetObject().Position().y, GroundAt(van.GetObject().Position()), 0.1f);
 }
 
 TEST_F(Grabbing, ABotIsCarriedAndSurvivesBeingPushedIntoTheGroundButACorpseIsLeftLying) {

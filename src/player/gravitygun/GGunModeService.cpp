@@ -121,6 +121,7 @@ Vec3 GGunModeService::CarryPoint(const engine::Object& carried) const {
 void GGunModeService::Release(IMovableObject& movable) {
     constexpr float ThrowLift = 0.1f;
     const engine::Object& object = *movable.GameObject();
+    BackOutOfScenery(movable, _player->Position());
     LiftClearOfGround(movable);
     movable.FinishControlledMove();
     if (_gravityGunType == GravityGunType::Pushing) {

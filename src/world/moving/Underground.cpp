@@ -1,5 +1,6 @@
 #include "world/moving/Underground.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
@@ -27,6 +28,18 @@ std::vector<engine::RaycastHit> GroundOverAndUnder(engine::Engine& engine, Vec3 
 engine::Object& SolidPartOf(engine::Object& thing) {
     const auto* ragdoll = thing.Get<Ragdoll>();
     return ragdoll && !ragdoll->GetHips().GetObject().IsWithin(thing) ? ragdoll->GetHips().GetObject() : thing;
+}
+
+/// Whether the box stands in a house or other solid scenery that is not part of the thing itself.
+bool IsInScenery(const engine::BoxCollider& box, const engine::Object& thing, Vec3 shift) {
+    const engine::Pose& pose = box.GetObject().WorldPose();
+    const auto inside = box.GetEngine().Get<engine::Physics>().OverlapBox(
+        pose.TransformPoint(box.Center()) + shift, pose.scale * box.Size() / 2.0f, pose.rotation,
+        LayersData::LayerByTypes({LayerType::Building, LayerType::Environment}), engine::Triggers::Ignore);
+    return std::ranges::any_of(inside, [&](const engine::Collider* collider) {
+        const engine::RigidBody* body = collider->AttachedBody();
+        return !collider->GetObject().IsWithin(thing) && (!body || body->IsKinematic());
+    });
 }
 
 } // namespace
@@ -63,6 +76,28 @@ float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float 
         if (hit.collider->Tag() == "WorldEdge")
             return hit.distance;
     return distance;
+}
+
+void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
+    constexpr float Stride = 0.5f;
+    constexpr float FarthestShift = 30;
+    constexpr int Headings = 8;
+    engine::Object& object = SolidPartOf(*movable.GameObject());
+    const engine::BoxCollider& footprint = movable.BoxCollider();
+    if (!footprint.GetObject().IsWithin(object) || !IsInScenery(footprint, object, Vec3(0)))
+        return;
+    const Vec3 towardsFrom = engine::Horizontal(from - object.Position());
+    const Vec3 first = glm::length(towardsFrom) > 0 ? glm::normalize(towardsFrom) : engine::axis::Forward;
+    for (float distance = Stride; distance <= FarthestShift; distance += Stride)
+        for (int turn = 0; turn < Headings; ++turn) {
+            // Nearest to the way back first: 0, 45, -45, 90, -90 degrees and so on.
+            const float degrees = 360.0f / Headings * float((turn + 1) / 2) * (turn % 2 == 0 ? 1.0f : -1.0f);
+            const Vec3 shift = glm::angleAxis(glm::radians(degrees), engine::axis::Up) * first * distance;
+            if (!IsInScenery(footprint, object, shift)) {
+                object.SetPosition(object.Position() + shift);
+                return;
+            }
+        }
 }
 
 void LiftClearOfGround(const IMovableObject& movable) {
