@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Placement.h"
+#include "frame/helpers/LayersData.h"
 #include "frame/input/IInputService.h"
 #include "support/game/Play.h"
 #include "ui/machinery/MachineryPanel.h"
@@ -127,6 +128,22 @@ TEST_F(Crane, ALoadThatHasDippedIntoTheGroundIsLeftOnTopOfItAndLoadedThere) {
     const auto& furniture = Get<Code::Services::IInventorySpawningService>().PersistentInterior();
     ASSERT_EQ(furniture.size(), 1u);
     EXPECT_NEAR(furniture[0]->GameObject()->Position().y, 0, 0.2f);
+}
+
+// What hangs on the hook meets nothing, and the solver would squeeze it out of a house through the ground.
+TEST_F(Crane, ALoadLetGoInsideAHouseIsSetDownBesideIt) {
+    using Code::StaticData::LayersData;
+    const engine::Ref crate = CrateAt(_crane->HookPosition());
+    Player().WaitUntil([&] { return _crane->Load(); }, 3, "the pick-up");
+    Object& shed = GetScene().Create("Shed");
+    shed.SetLayer(LayersData::LayerMaskByType(Code::StaticData::LayerType::Building));
+    shed.SetPosition(engine::WithY(crate->GetObject().Position(), 2));
+    shed.Add<engine::BoxCollider>().SetSize({6, 4, 6});
+    Player().Tap("Unhook");
+    Player().Wait(2);
+    const engine::Bounds footprint = crate->BoxCollider().WorldBounds();
+    EXPECT_FALSE(footprint.Overlaps(shed.Require<engine::BoxCollider>().WorldBounds()));
+    EXPECT_NEAR(footprint.min.y, 0, 0.05f);
 }
 
 TEST_F(Crane, ALoadCanStillBeReleasedAfterAnotherCranesWas) {

@@ -162,7 +162,8 @@ void MachineryCrane::Release() {
     if (IMovableObject* load = std::exchange(_movableObject, nullptr); load && load->GameObject()) {
         load->GameObject()->SetParent(nullptr);
         load->FinishControlledMove();
-        // The platform meets nothing, so it follows the hook of a tilted crane into the ground.
+        // The platform meets nothing, so it follows the hook into houses, or that of a tilted crane into the ground.
+        BackOutOfScenery(*load, GetObject().Position());
         LiftClearOfGround(*load);
     }
     _unhookedObjectPosition = _hookCollisionPosition;
