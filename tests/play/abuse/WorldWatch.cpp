@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
 #include "player/character/PlayerCharacter.h"
+#include "player/damage/Ragdoll.h"
 #include "player/gravitygun/GGunModeService.h"
 #include "ui/inventory/InventoryWindow.h"
 #include "ui/weapons/GravityGunUI.h"
@@ -47,8 +48,11 @@ bool MayBeUnderground(const Object& thing) {
     const auto* bot = thing.GetInParents<BotCharacterBase>();
     const auto* platform = thing.GetInParents<CraneObjectPlatform>();
     const bool hangs = platform && glm::distance(platform->GetObject().Position(), thing.Position()) < LargestLoad;
-    return hangs || (ghost && thing.IsWithin(*ghost)) || (carried && thing.IsWithin(*carried->GameObject())) ||
-           (bot && !bot->IsAlive());
+    // A character whose hips have been carried away only trails after them, and they are watched themselves.
+    const auto* ragdoll = thing.Get<Ragdoll>();
+    const bool trails = ragdoll && !ragdoll->GetHips().GetObject().IsWithin(thing);
+    return hangs || trails || (ghost && thing.IsWithin(*ghost)) ||
+           (carried && thing.IsWithin(*carried->GameObject())) || (bot && !bot->IsAlive());
 }
 
 } // namespace
