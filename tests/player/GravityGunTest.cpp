@@ -83,10 +83,11 @@ TEST_F(Grabbing, ABuildingOrACarPushedIntoTheGroundComesToRestOnIt) {
         MapType map;
         InventoryTabType tab;
         const char* id;
-    } cases[] = {{MapType::Fallowmere, InventoryTabType::Buildings, "Cottage"},
-                 {MapType::Meadow, InventoryTabType::Buildings, "Cottage"},
-                 {MapType::Fallowmere, InventoryTabType::Vehicles, "IceCreamVan"}};
-    for (const auto& [map, tab, id] : cases) {
+        float depth;
+    } cases[] = {{MapType::Fallowmere, InventoryTabType::Buildings, "Cottage", 1},
+                 {MapType::Meadow, InventoryTabType::Buildings, "Cottage", 1},
+                 {MapType::Fallowmere, InventoryTabType::Vehicles, "IceCreamVan", 0.5f}};
+    for (const auto& [map, tab, id, depth] : cases) {
         SCOPED_TRACE(fmt::format("{} on {}", id, engine::EnumName(map)));
         Restart();
         const engine::Object& cottage = Face(map, tab, id);
@@ -95,7 +96,7 @@ TEST_F(Grabbing, ABuildingOrACarPushedIntoTheGroundComesToRestOnIt) {
         Player().Wait(1);
         const Vec3 target = GetScene().Find("GGunTarget")->Position();
         EXPECT_NEAR(target.y, GroundAt(target), 0.01f);
-        ASSERT_LT(cottage.Position().y, GroundAt(target) - 0.5f);
+        ASSERT_LT(cottage.Position().y, GroundAt(target) - depth);
 
         Player().Release("GrabButton");
         Player().Wait(4);

@@ -163,8 +163,7 @@ void MachineryCrane::Release() {
         load->GameObject()->SetParent(nullptr);
         load->FinishControlledMove();
         // The platform meets nothing, so it follows the hook into houses, or that of a tilted crane into the ground.
-        BackOutOfScenery(*load, GetObject().Position());
-        LiftClearOfGround(*load);
+        SetDownClear(*load, GetObject().Position());
     }
     _unhookedObjectPosition = _hookCollisionPosition;
     std::exchange(_platform, nullptr)->Remove();

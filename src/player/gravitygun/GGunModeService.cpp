@@ -121,8 +121,7 @@ Vec3 GGunModeService::CarryPoint(const engine::Object& carried) const {
 void GGunModeService::Release(IMovableObject& movable) {
     constexpr float ThrowLift = 0.1f;
     const engine::Object& object = *movable.GameObject();
-    BackOutOfScenery(movable, _player->Position());
-    LiftClearOfGround(movable);
+    SetDownClear(movable, _player->Position());
     movable.FinishControlledMove();
     if (_gravityGunType == GravityGunType::Pushing) {
         const Vec3 towardsObject = Horizontal(Normalized(object.Position() - _gunPoint->Position()));

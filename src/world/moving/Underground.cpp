@@ -78,6 +78,10 @@ float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float 
     return distance;
 }
 
+namespace {
+
+/// Shifts a thing that was carried into a house or other solid scenery to the nearest place that is clear, looking
+/// towards `from` first. With no clear place within reach, it stays.
 void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
     constexpr float Stride = 0.5f;
     constexpr float FarthestShift = 30;
@@ -88,18 +92,21 @@ void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
         return;
     const Vec3 towardsFrom = engine::Horizontal(from - object.Position());
     const Vec3 first = glm::length(towardsFrom) > 0 ? glm::normalize(towardsFrom) : engine::axis::Forward;
+    // Nearest to the way back first: 0, 45, -45, 90, -90 degrees and so on.
+    std::array<Vec3, Headings> ways;
+    for (int turn = 0; turn < Headings; ++turn) {
+        const float degrees = 360.0f / Headings * float((turn + 1) / 2) * (turn % 2 == 0 ? 1.0f : -1.0f);
+        ways[turn] = glm::angleAxis(glm::radians(degrees), engine::axis::Up) * first;
+    }
     for (float distance = Stride; distance <= FarthestShift; distance += Stride)
-        for (int turn = 0; turn < Headings; ++turn) {
-            // Nearest to the way back first: 0, 45, -45, 90, -90 degrees and so on.
-            const float degrees = 360.0f / Headings * float((turn + 1) / 2) * (turn % 2 == 0 ? 1.0f : -1.0f);
-            const Vec3 shift = glm::angleAxis(glm::radians(degrees), engine::axis::Up) * first * distance;
-            if (!IsInScenery(footprint, object, shift)) {
-                object.SetPosition(object.Position() + shift);
+        for (const Vec3& way : ways)
+            if (!IsInScenery(footprint, object, way * distance)) {
+                object.SetPosition(object.Position() + way * distance);
                 return;
             }
-        }
 }
 
+/// Raises a thing that was carried into the ground, where it would fall for ever.
 void LiftClearOfGround(const IMovableObject& movable) {
     constexpr float Clearance = 0.02f;
     engine::Object& object = SolidPartOf(*movable.GameObject());
@@ -114,6 +121,13 @@ void LiftClearOfGround(const IMovableObject& movable) {
     }
     if (depth > 0)
         object.SetPosition(object.Position() + engine::axis::Up * (depth + Clearance));
+}
+
+} // namespace
+
+void SetDownClear(const IMovableObject& movable, Vec3 from) {
+    BackOutOfScenery(movable, from);
+    LiftClearOfGround(movable);
 }
 
 } // namespace Code::Logic

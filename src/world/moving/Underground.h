@@ -22,12 +22,9 @@ std::optional<engine::Vec3> Unburied(engine::Engine& engine, engine::Vec3 point)
 /// How far the ray may go, up to `distance`, before it meets the unseen walls round the map.
 float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float distance);
 
-/// Draws a thing that was carried into a house or other solid scenery back towards `from`, as far as it must to stand
-/// clear, since the solver would squeeze it out through the floor. Where there is no clear place before `from`, it
-/// stays.
-void BackOutOfScenery(const IMovableObject& movable, engine::Vec3 from);
-
-/// Raises a thing that was carried into the ground, where it would fall for ever.
-void LiftClearOfGround(const IMovableObject& movable);
+/// Sets down a thing that was carried through houses or into the ground: first at the nearest clear place, looking
+/// towards `from` first, since the solver would squeeze it out through the floor; then raised clear of the ground,
+/// where it would fall for ever.
+void SetDownClear(const IMovableObject& movable, engine::Vec3 from);
 
 } // namespace Code::Logic
