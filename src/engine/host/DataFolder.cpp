@@ -1,6 +1,7 @@
 #include "engine/host/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,6 +49,11 @@ DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
         throw std::system_error(error, "Cannot create the data folder " + _path.string());
 }
 
+DataFolder::~DataFolder() {
+    if (_lock >= 0)
+        ::close(_lock);
+}
+
 fs::path DataFolder::DefaultPath(std::string_view application) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fs::path(data) / application;
@@ -61,6 +67,23 @@ fs::path DataFolder::PathOf(std::string_view name) const {
     if (relative.empty() || *relative.begin() == "..")
         throw std::runtime_error("Not a file of the data folder: " + std::string(name));
     return _path / relative;
+}
+
+void DataFolder::Claim() {
+    if (_lock >= 0)
+        return;
+    const fs::path path = PathOf(LockName);
+    const int lock = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot lock the data folder " + _path.string());
+    if (TEMP_FAILURE_RETRY(::flock(lock, LOCK_EX | LOCK_NB)) < 0) {
+        const int error = errno;
+        ::close(lock);
+        if (error == EWOULDBLOCK)
+            throw std::runtime_error("Another copy is already playing on the data folder " + _path.string());
+        throw std::system_error(error, std::generic_category(), "Cannot lock the data folder " + _path.string());
+    }
+    _lock = lock;
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {

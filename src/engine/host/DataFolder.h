@@ -13,8 +13,17 @@ class DataFolder final : public System {
 public:
     /// Creates the folder if need be.
     explicit DataFolder(std::filesystem::path path);
+    ~DataFolder() override;
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
     /// The user's XDG data folder for that application.
     static std::filesystem::path DefaultPath(std::string_view application);
+
+    /// The file whose lock says that a process plays on the folder.
+    static constexpr std::string_view LockName = "Running.lock";
+    /// Keeps every other process that claims the folder away until this one is gone, even when it is killed: the
+    /// kernel drops the lock with the process. Throws when another holds it.
+    void Claim();
 
     std::filesystem::path PathOf(std::string_view name) const;
 
@@ -29,6 +38,8 @@ public:
 
 private:
     std::filesystem::path _path;
+    /// The open lock file, or -1 before `Claim`.
+    int _lock = -1;
 };
 
 } // namespace engine

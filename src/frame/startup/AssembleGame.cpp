@@ -12,7 +12,9 @@ namespace Code {
 void AssembleGame(engine::Engine& engine, const GameOptions& options) {
     engine::InstallStandardSystems(engine);
     engine.Get<engine::Input>().SetDeveloperKeys(options.developerKeys);
-    engine.Add<engine::Preferences>(engine.Add<engine::DataFolder>(options.dataFolder));
+    auto& folder = engine.Add<engine::DataFolder>(options.dataFolder);
+    folder.Claim();
+    engine.Add<engine::Preferences>(folder);
     engine.Add<sdk::StandIns>(engine, options.ads);
     RegisterGameComponents(engine.GetRegistry());
 
