@@ -101,6 +101,40 @@ TEST_F(Ads, AnAdHoldsGameTimeAndPaysNobodyWhoHasGone) {
     WatchAd();
 }
 
+TEST_F(Ads, AnAdCountsOnlyWhileItCanBeSeen) {
+    const auto minimise = [](engine::Engine& engine, bool away) { engine.SetPaused(away); };
+    const auto leave = [](engine::Engine& engine, bool away) { engine.SetFocused(!away); };
+    const struct {
+        sdk::AdSupply supply;
+        void (*hide)(engine::Engine&, bool away);
+    } cases[] = {{{}, minimise}, {{}, leave}, {{.connected = false}, minimise}, {{.connected = false}, leave}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        RestartWith(test.supply);
+        int rewards = 0;
+        Service().ShowRewardedAd(
+            *this, [&] { ++rewards; }, "P");
+        ASSERT_TRUE(StandIns().IsAdShowing());
+        Player().Wait(1.2);
+        const std::string left = Player().TextOf("AdCard/Clock/Seconds");
+        EXPECT_EQ(left, "2");
+
+        test.hide(GetEngine(), true);
+        PassRealSeconds(60);
+        Player().Wait(5);
+        EXPECT_TRUE(StandIns().IsAdShowing());
+        EXPECT_EQ(Player().TextOf("AdCard/Clock/Seconds"), left);
+        EXPECT_EQ(rewards, 0);
+
+        test.hide(GetEngine(), false);
+        Player().Wait(1);
+        EXPECT_EQ(Player().TextOf("AdCard/Clock/Seconds"), "1");
+        EXPECT_EQ(rewards, 0);
+        WatchAd();
+        EXPECT_EQ(rewards, 1);
+    }
+}
+
 TEST_F(Ads, InterstitialsKeepTheirIntervalAndFollowACountdown) {
     RestartWith({});
     PassRealSeconds(239);

@@ -1,5 +1,6 @@
 #include "sdk/standins/AdCard.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,9 @@ void AdCard::OnDisable() {
 }
 
 void AdCard::Update() {
+    // Nobody sees the card while the window is minimised or behind another one.
+    if (GetEngine().Paused() || !GetEngine().Focused())
+        return;
     _elapsed += Time().RealDeltaTime();
     ShowTimeLeft();
     if (_elapsed >= _seconds)

@@ -10,7 +10,8 @@ class Text;
 
 namespace sdk {
 
-/// The full-screen card that stands for an ad. It holds game time while it counts down, and can be closed early.
+/// The full-screen card that stands for an ad. It holds game time while it counts down, and can be closed early. Its
+/// count stands still while the app is paused or has lost the focus.
 class AdCard final : public engine::Component {
 public:
     /// Calls `onEnd` once, as the card goes, with whether it was watched to its end.
