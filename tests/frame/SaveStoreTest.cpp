@@ -6,6 +6,7 @@
 #include "support/engine/EngineTest.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -42,6 +43,17 @@ private:
     sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit _limit{};
 };
+
+/// Fails with an I/O error to flush folders, or else files.
+template <bool Folders>
+int FailingFlush(int descriptor) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    if (S_ISDIR(status.st_mode) != Folders)
+        return ::fsync(descriptor);
+    errno = EIO;
+    return -1;
+}
 
 class SaveStore : public testing::Test {
 protected:
@@ -131,6 +143,29 @@ TEST_F(SaveStore, AFailedWriteLeavesTheOldRecordWhole) {
     EXPECT_EQ(_store.LoadData<ConsumablesData>(File).MoneyCount, 5);
     EXPECT_FALSE(_folder.Read("Record.json.tmp"));
     EXPECT_FALSE(_store.SaveData("/../Outside.json", ConsumablesData()));
+}
+
+TEST_F(SaveStore, ASaveIsReportedByWhatBecameOfItsFile) {
+    const struct {
+        engine::DataFolder::Flush flush;
+        bool saved;
+        std::string logged;
+    } cases[] = {
+        {FailingFlush<false>, false, "Unable to save data due to: Cannot write "},
+        {FailingFlush<true>, true, "Record.json is written, but its folder could not be synced: Cannot write "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.saved);
+        _store.SaveData(File, ConsumablesData{5});
+        const engine::DataFolder folder(_temporary.Path(), test.flush);
+        JSONDataService store(folder);
+        const engine::log::Capture log;
+
+        EXPECT_EQ(store.SaveData(File, ConsumablesData{6}), test.saved);
+        EXPECT_EQ(_store.LoadData<ConsumablesData>(File).MoneyCount, test.saved ? 6 : 5);
+        EXPECT_FALSE(_folder.Read("Record.json.tmp"));
+        EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr(test.logged)));
+    }
 }
 
 TEST_F(SaveStore, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNew) {

@@ -1,5 +1,7 @@
 #include "engine/host/DataFolder.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ public:
         while (!bytes.empty())
             bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(::write(_number, bytes.data(), bytes.size()))));
     }
-    void Sync() const { Check(::fsync(_number)); }
+    void Sync(DataFolder::Flush flush) const { Check(flush(_number)); }
 
 private:
     ssize_t Check(ssize_t result) const {
@@ -42,7 +44,7 @@ private:
 
 } // namespace
 
-DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
+DataFolder::DataFolder(fs::path path, Flush flush) : _path(std::move(path)), _flush(flush) {
     std::error_code error;
     fs::create_directories(_path, error);
     if (error)
@@ -102,13 +104,18 @@ void DataFolder::Write(std::string_view name, std::string_view bytes) const {
     try {
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.Write(bytes);
-        file.Sync();
+        file.Sync(_flush);
         fs::rename(temporary, path);
     } catch (const std::runtime_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
-    Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    // The new file is in place by now; without the sync, only a power cut could still bring back the old one.
+    try {
+        Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync(_flush);
+    } catch (const std::runtime_error& error) {
+        log::Warning("{} is written, but its folder could not be synced: {}", path.string(), error.what());
+    }
 }
 
 void DataFolder::KeepUnreadable(std::string_view name) const {
