@@ -59,7 +59,26 @@ bool IsOnlyABase(const File& base, const std::vector<File>& files) {
     return anySays("extends") && !anySays("Prefab");
 }
 
-TEST(ContentFolder, EveryFileLoads) {
+/// Makes a comma the decimal point and a full stop the thousands separator of every stream made while it lives, as a
+/// German locale does.
+class GermanNumbers {
+public:
+    GermanNumbers() : _old(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    GermanNumbers(const GermanNumbers&) = delete;
+    GermanNumbers& operator=(const GermanNumbers&) = delete;
+    ~GermanNumbers() { std::locale::global(_old); }
+
+private:
+    struct Punctuation final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    std::locale _old;
+};
+
+void LoadEveryFile() {
     const support::TemporaryFolder folder;
     const fs::path link = folder.Path() / "content";
     fs::create_directory_symlink(support::BuildFolder() / "content", link);
@@ -90,6 +109,26 @@ TEST(ContentFolder, EveryFileLoads) {
     for (const File& file : files)
         EXPECT_TRUE(engine.GetContent().Exists(file.path, file.kind))
             << "Nothing loads " << file.path << "." << file.kind;
+}
+
+TEST(ContentFolder, EveryFileLoads) {
+    LoadEveryFile();
+}
+
+TEST(ContentFolder, NumbersReadTheSameUnderAGermanLocale) {
+    const GermanNumbers german;
+    Engine engine(support::ContentRoots(), 1);
+    const auto& player = *engine.GetContent().Load<AnimatorController>("Animation/Player");
+    const int floorDistance = player.FindParameter("FloorDistance");
+    std::vector<float> thresholds;
+    for (const auto& layer : player.layers)
+        for (const auto& transition : layer.transitions)
+            for (const auto& condition : transition.conditions)
+                if (condition.parameter == floorDistance)
+                    thresholds.push_back(condition.threshold);
+    EXPECT_THAT(thresholds, testing::UnorderedElementsAre(0.25f, 1.2f));
+
+    LoadEveryFile();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-#include <sstream>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -57,18 +57,33 @@ Controller::Motion ReadMotion(Controller& controller, const Node& node) {
     return motion;
 }
 
-/// "Name", "!Name", "Name > 1" or "Name < 1".
+/// The words of a text, between blanks.
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\n";
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(Blanks); start != text.npos;) {
+        const std::size_t end = std::min(text.find_first_of(Blanks, start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Blanks, end);
+    }
+    return words;
+}
+
+/// "Name", "!Name", "Name > 1" or "Name < 1". The number is read the same under any locale.
 Controller::Condition ReadCondition(const Controller& controller, const Node& node) {
     Controller::Condition condition;
-    std::istringstream words(node.AsText());
-    std::string name, comparison;
-    words >> name;
-    if (words >> comparison) {
-        if ((comparison != ">" && comparison != "<") || !(words >> condition.threshold))
+    const std::vector<std::string_view> words = WordsOf(node.AsText());
+    std::string_view name = words.empty() ? std::string_view() : words.front();
+    if (words.size() > 1) {
+        const std::string_view comparison = words[1];
+        const std::string_view number = words.size() == 3 ? words[2] : std::string_view();
+        const char* const numberEnd = number.data() + number.size();
+        const auto [end, error] = std::from_chars(number.data(), numberEnd, condition.threshold);
+        if ((comparison != ">" && comparison != "<") || error != std::errc() || end != numberEnd)
             node.Fail("expected a comparison such as \"Speed > 1\"");
         condition.above = comparison == ">";
     } else if (name.starts_with('!')) {
-        name.erase(0, 1);
+        name.remove_prefix(1);
         condition.above = false;
     }
     condition.parameter = Known(controller.FindParameter(name), node, "parameter");

@@ -192,7 +192,9 @@ Color Content::ColorOf(const Node& text) {
             color = entry->second;
     }
     const bool hasAlpha = name.size() < whole.size();
-    if (!color || (hasAlpha && std::from_chars(name.end() + 1, whole.end(), color->a).ptr != whole.end()))
+    const std::string_view alpha = hasAlpha ? whole.substr(name.size() + 1) : std::string_view();
+    const char* const alphaEnd = alpha.data() + alpha.size();
+    if (!color || (hasAlpha && std::from_chars(alpha.data(), alphaEnd, color->a).ptr != alphaEnd))
         text.Fail(fmt::format("there is no colour \"{}\"", whole));
     return *color;
 }

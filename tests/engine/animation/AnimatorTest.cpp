@@ -122,10 +122,16 @@ TEST_F(AnimatorTest, FaultyContentIsNamed) {
         {R"({"states": {"A": {"clip": {"rotations": {"Top": [[0.5, 1], [0.2, 1]]}}}}})", "phases must rise"},
         {R"({"states": {"A": {"blend": "Nothing", "motions": []}}})", "no such parameter"},
         {R"({"states": {"A": {"clip": {}}}, "transitions": [{"to": "B"}]})", "no such state"},
+        {R"({"states": {"A": {"clip": {}}}, "transitions": [{"to": "A", "when": ["Tired < 1,5"]}]})", "comparison"},
+        {R"({"states": {"A": {"clip": {}}}, "transitions": [{"to": "A", "when": ["Tired > 1 2"]}]})", "comparison"},
+        {R"({"states": {"A": {"clip": {}}}, "transitions": [{"to": "A", "when": ["Tired >"]}]})", "comparison"},
     };
     for (const auto& [layer, message] : cases)
-        EXPECT_THAT([&] { MakeFigure(fmt::format(R"({{"layers": {{"Body": {}}}}})", layer)); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        EXPECT_THAT(
+            [&] {
+                MakeFigure(fmt::format(R"({{"parameters": {{"Tired": "Float"}}, "layers": {{"Body": {}}}}})", layer));
+            },
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     EXPECT_THROW(MakeFigure(Striker).SetBool("Tired", true), ContentError);
 }
 

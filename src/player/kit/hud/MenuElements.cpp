@@ -46,7 +46,8 @@ void DropdownElement::Describe(engine::Fields& fields) {
 template <class Enum>
 void DropdownElement::Bind(Enum& setting) {
     _text->SetText(std::string(engine::EnumName(setting)));
-    for (int index = 0; !engine::EnumNames<Enum>[index].empty(); ++index) {
+    for (int index = 0; index < std::ssize(engine::EnumNames<Enum>) && !engine::EnumNames<Enum>[index].empty();
+         ++index) {
         const std::string name(engine::EnumNames<Enum>[index]);
         engine::Object& option = GetEngine().GetScene().Instantiate(_dropdownButton, _dropdownPanel);
         option.SetName(name);
