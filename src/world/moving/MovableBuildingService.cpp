@@ -4,6 +4,8 @@
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
 #include "frame/startup/CoroutineRunner.h"
+#include "world/moving/Underground.h"
+#include "world/objects/PlacedObject.h"
 
 namespace Code::Logic {
 
@@ -52,6 +54,9 @@ engine::Routine MovableBuildingService::Settle() {
     co_await engine::RealSeconds(SettleSeconds);
     Fix(*_rigidbody);
     if (!_dragged) {
+        // It may have come to rest on a car or a person, or still be falling.
+        if (const auto* building = _rigidbody->GetObject().Get<PlacedObject>())
+            SetDownOnGround(*building);
         SetMeshesConvex(false);
         SwitchColliders(true);
     }

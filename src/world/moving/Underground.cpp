@@ -1,12 +1,15 @@
 #include "world/moving/Underground.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
 #include "player/damage/Ragdoll.h"
+#include "world/buildings/Building.h"
 #include "world/objects/SpawnableContracts.h"
 
+#include <functional>
 #include <ranges>
 
 namespace Code::Logic {
@@ -80,19 +83,15 @@ float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float 
 
 namespace {
 
-/// Shifts a thing that was carried into a house or other solid scenery to the nearest place that is clear, looking
-/// towards `from` first. With no clear place within reach, it stays.
-void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
-    constexpr float Stride = 0.5f;
-    constexpr float FarthestShift = 30;
+constexpr float Stride = 0.5f;
+constexpr float FarthestShift = 30;
+
+/// The nearest horizontal shift, within reach, that `clear` accepts, trying the ways nearest to `first` first: 0, 45,
+/// -45, 90, -90 degrees and so on.
+std::optional<Vec3> NearestShift(Vec3 first, const std::function<bool(Vec3)>& clear) {
     constexpr int Headings = 8;
-    engine::Object& object = SolidPartOf(*movable.GameObject());
-    const engine::BoxCollider& footprint = movable.BoxCollider();
-    if (!footprint.GetObject().IsWithin(object) || !IsInScenery(footprint, object, Vec3(0)))
-        return;
-    const Vec3 towardsFrom = engine::Horizontal(from - object.Position());
-    const Vec3 first = glm::length(towardsFrom) > 0 ? glm::normalize(towardsFrom) : engine::axis::Forward;
-    // Nearest to the way back first: 0, 45, -45, 90, -90 degrees and so on.
+    first =
+        glm::length(engine::Horizontal(first)) > 0 ? glm::normalize(engine::Horizontal(first)) : engine::axis::Forward;
     std::array<Vec3, Headings> ways;
     for (int turn = 0; turn < Headings; ++turn) {
         const float degrees = 360.0f / Headings * float((turn + 1) / 2) * (turn % 2 == 0 ? 1.0f : -1.0f);
@@ -100,10 +99,21 @@ void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
     }
     for (float distance = Stride; distance <= FarthestShift; distance += Stride)
         for (const Vec3& way : ways)
-            if (!IsInScenery(footprint, object, way * distance)) {
-                object.SetPosition(object.Position() + way * distance);
-                return;
-            }
+            if (clear(way * distance))
+                return way * distance;
+    return std::nullopt;
+}
+
+/// Shifts a thing that was carried into a house or other solid scenery to the nearest place that is clear, looking
+/// towards `from` first. With no clear place within reach, it stays.
+void BackOutOfScenery(const IMovableObject& movable, Vec3 from) {
+    engine::Object& object = SolidPartOf(*movable.GameObject());
+    const engine::BoxCollider& footprint = movable.BoxCollider();
+    if (!footprint.GetObject().IsWithin(object) || !IsInScenery(footprint, object, Vec3(0)))
+        return;
+    if (const auto shift =
+            NearestShift(from - object.Position(), [&](Vec3 way) { return !IsInScenery(footprint, object, way); }))
+        object.SetPosition(object.Position() + *shift);
 }
 
 /// Raises a thing that was carried into the ground, where it would fall for ever.
@@ -128,6 +138,111 @@ void LiftClearOfGround(const IMovableObject& movable) {
 void SetDownClear(const IMovableObject& movable, Vec3 from) {
     BackOutOfScenery(movable, from);
     LiftClearOfGround(movable);
+}
+
+namespace {
+
+/// Between a footprint that is tried and the ground under it, so as not to meet the floor it stands on.
+constexpr float GroundClearance = 0.08f;
+
+/// The footprint of a building, upright, as it would stand at another place.
+struct Stand {
+    Vec3 center;
+    Vec3 halfExtents;
+    engine::Quat rotation;
+};
+
+/// A building at rest is fixed, so it holds up what stands on it; so does scenery without a body.
+bool IsSolid(const engine::Collider& collider, const engine::Object& building) {
+    if (collider.IsTrigger() || collider.GetObject().IsWithin(building))
+        return false;
+    const engine::RigidBody* body = collider.AttachedBody();
+    if (dynamic_cast<const engine::CharacterController*>(&collider))
+        return false;
+    return !body || (body->IsKinematic() && body->GetObject().Get<Building>() && !body->GetObject().IsWithin(building));
+}
+
+/// The highest ground or solid scenery under the footprint, from its top down; nothing off the map.
+std::optional<float> SupportUnder(const Stand& stand, const engine::Object& building) {
+    constexpr float Inset = 0.9f;
+    constexpr int Samples = 3;
+    auto& physics = building.GetEngine().Get<engine::Physics>();
+    const auto mask = LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment});
+    const float top = stand.center.y + stand.halfExtents.y;
+    std::optional<float> support;
+    for (int i = 0; i < Samples; ++i)
+        for (int j = 0; j < Samples; ++j) {
+            const Vec3 local{stand.halfExtents.x * Inset * float(i - 1), 0, stand.halfExtents.z * Inset * float(j - 1)};
+            const Vec3 from = engine::WithY(stand.center + stand.rotation * local, top);
+            std::optional<float> under;
+            for (const engine::RaycastHit& hit :
+                 physics.RaycastAll({from, engine::axis::Down}, engine::Infinity, mask, engine::Triggers::Ignore))
+                if (IsSolid(*hit.collider, building)) {
+                    under = hit.point.y;
+                    break;
+                }
+            if (!under)
+                return std::nullopt;
+            support = std::max(support.value_or(*under), *under);
+        }
+    return support;
+}
+
+/// Whether a body or a character that is not part of the building stands within the footprint.
+std::vector<const engine::Collider*> MovableIn(const Stand& stand, const engine::Object& building) {
+    std::vector<const engine::Collider*> found;
+    for (const engine::Collider* collider : building.GetEngine().Get<engine::Physics>().OverlapBox(
+             stand.center, stand.halfExtents, stand.rotation, engine::LayerMask::All(), engine::Triggers::Ignore))
+        if (!collider->GetObject().IsWithin(building) && !IsSolid(*collider, building) &&
+            (collider->AttachedBody() || dynamic_cast<const engine::CharacterController*>(collider)))
+            found.push_back(collider);
+    return found;
+}
+
+bool IsInScenery(const Stand& stand, const engine::Object& building) {
+    const auto inside = building.GetEngine().Get<engine::Physics>().OverlapBox(
+        stand.center, stand.halfExtents, stand.rotation,
+        LayersData::LayerByTypes({LayerType::Building, LayerType::Environment}), engine::Triggers::Ignore);
+    return std::ranges::any_of(inside, [&](const engine::Collider* collider) { return IsSolid(*collider, building); });
+}
+
+/// The footprint standing on what is under it at that place, kept just clear of it so as not to meet the floor.
+std::optional<Stand> StandOnGround(Stand stand, const engine::Object& building) {
+    const std::optional<float> support = SupportUnder(stand, building);
+    if (!support)
+        return std::nullopt;
+    stand.center.y = *support + stand.halfExtents.y + GroundClearance;
+    return stand;
+}
+
+} // namespace
+
+void SetDownOnGround(const IMovableObject& building) {
+    engine::Object& object = *building.GameObject();
+    const engine::BoxCollider& footprint = building.BoxCollider();
+    const engine::Pose& pose = footprint.GetObject().WorldPose();
+    const Stand here{pose.TransformPoint(footprint.Center()), glm::abs(pose.scale * footprint.Size()) / 2.0f,
+                     pose.rotation};
+    const std::optional<Stand> grounded = StandOnGround(here, object);
+    if (!grounded)
+        return;
+    Stand chosen = *grounded;
+    if (const auto inTheWay = MovableIn(*grounded, object); !inTheWay.empty()) {
+        Vec3 blockers(0);
+        for (const engine::Collider* collider : inTheWay)
+            blockers += collider->WorldBounds().Center() / float(inTheWay.size());
+        const auto isClear = [&](Vec3 shift) {
+            const auto beside = StandOnGround({here.center + shift, here.halfExtents, here.rotation}, object);
+            if (!beside || !MovableIn(*beside, object).empty() || IsInScenery(*beside, object))
+                return false;
+            chosen = *beside;
+            return true;
+        };
+        // Away from what is in the way first.
+        NearestShift(here.center - blockers, isClear);
+    }
+    object.SetPosition(object.Position() + engine::Horizontal(chosen.center - here.center) +
+                       engine::axis::Up * (chosen.center.y - GroundClearance - here.center.y));
 }
 
 } // namespace Code::Logic
