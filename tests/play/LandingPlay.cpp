@@ -8,6 +8,7 @@
 #include "player/gravitygun/GGunModeService.h"
 #include "ui/weapons/GravityGunUI.h"
 #include "world/buildings/Building.h"
+#include "world/buildings/Interior.h"
 #include "world/moving/LiftPointService.h"
 #include "world/spawning/InventorySpawningService.h"
 
@@ -46,27 +47,66 @@ void HoldUntil(Driver& player, const Target& button, const std::function<bool()>
     player.Release(button);
 }
 
-} // namespace
+/// Works the gravity gun and the crane of the building site.
+class LandingPlay : public Play {
+protected:
+    void TakeGravityGun() {
+        Player().Tap("SwitchGravityGun");
+        Player().Tap("SimpleGunButton");
+    }
 
-TEST_F(Play, HousesComeToRest) {
-    StartQuietTown();
-    const IGGunModeService& gun = Get<Code::UI::IGravityGunUI>().GGunModeService();
-    const auto grab = [&](const Object& thing) {
+    void Grab(const Object& thing) {
         Player().Wait(0.5);
         LookAt(thing.Require<PlacedObject>().BoxCollider().WorldBounds().Center());
         Player().Hold("GrabButton");
         Player().Step();
-        ASSERT_TRUE(gun.MovingObject());
-    };
-    Player().Tap("SwitchGravityGun");
-    Player().Tap("SimpleGunButton");
+        ASSERT_TRUE(Get<Code::UI::IGravityGunUI>().GGunModeService().MovingObject());
+    }
+
+    /// On the building site, seated in a crane with its boom raised.
+    const MachineryCrane& WorkCrane() {
+        StartMap(MapType::Construction);
+        const Vehicle& truck = PlaceVehicle("Crane", Yard + Vec3{0, 0, 4});
+        StandBeside(truck);
+        EnterVehicle(truck);
+        Player().Wait(0.7);
+        Player().Tap("Switch");
+        Player().DragView({-250, 0});
+        Player().HoldFor("Extend", 2);
+        Player().PushFor("BoomStick", {0, 1}, 6);
+        return truck.GetObject().Require<MachineryCrane>();
+    }
+
+    Object& PlaceUnderHook(const MachineryCrane& crane, const std::string& id) {
+        return *Get<IInventorySpawningService>()
+                    .SpawnBuilding(id, engine::WithY(crane.HookPosition(), 0), {}, true)
+                    ->GameObject();
+    }
+
+    /// Takes the building on the hook and lifts it about 3 m.
+    void Hoist(const MachineryCrane& crane, const Object& house) {
+        const auto& load = house.Require<PlacedObject>();
+        Player().WaitUntil([&] { return load.GetLiftPointService()->HookPreviewShown(); }, 2.1, "the marker");
+        HoldUntil(Player(), "HookDown", [&] { return crane.Load() == &load; });
+        Player().HoldFor("HookUp", 4);
+        Player().Wait(2);
+    }
+
+    static constexpr Vec3 Yard{0, 0, -20};
+};
+
+} // namespace
+
+PLAY_WITH(LandingPlay, HousesComeToRest) {
+    StartQuietTown();
+    TakeGravityGun();
 
     {
         SCOPED_TRACE("the gravity gun lets a house go over a van");
         Teleport({-8, 0, -36});
         Object& house = Spawn(InventoryTabType::Buildings, "Cottage", Vec3(-8, 0, -16));
         CloseInventory();
-        grab(house);
+        Grab(house);
         LookAt(house.Position() + Vec3(0, 9, 0));
         Player().Wait(1);
         ASSERT_GT(house.Position().y, 3);
@@ -88,7 +128,7 @@ TEST_F(Play, HousesComeToRest) {
         Teleport({-8, 0, -36});
         Object& house = Spawn(InventoryTabType::Buildings, "Cottage", Vec3(-8, 0, -24));
         CloseInventory();
-        grab(house);
+        Grab(house);
         LookAt(house.Position() + Vec3(0, 12, 0));
         Player().Wait(1);
         ASSERT_GT(house.Position().y, 3);
@@ -108,30 +148,12 @@ TEST_F(Play, HousesComeToRest) {
 
     SCOPED_TRACE("the crane sets a house down on a van");
     QuitToMenu();
-    StartMap(MapType::Construction);
-    const Vec3 yard{0, 0, -20};
-    const Vehicle& truck = PlaceVehicle("Crane", yard + Vec3{0, 0, 4});
-    const auto& crane = truck.GetObject().Require<MachineryCrane>();
-    StandBeside(truck);
-    EnterVehicle(truck);
-    Player().Wait(0.7);
-    Player().Tap("Switch");
-    Player().DragView({-250, 0});
-    Player().HoldFor("Extend", 2);
-    Player().PushFor("BoomStick", {0, 1}, 6);
-
-    const Object& house = *Get<IInventorySpawningService>()
-                               .SpawnBuilding("Grocery", engine::WithY(crane.HookPosition(), 0), {}, true)
-                               ->GameObject();
-    const auto& load = house.Require<PlacedObject>();
-    Player().WaitUntil([&] { return load.GetLiftPointService()->HookPreviewShown(); }, 2.1, "the marker");
-    HoldUntil(Player(), "HookDown", [&] { return crane.Load() == &load; });
-    Player().HoldFor("HookUp", 4);
-    Player().Wait(2);
+    const MachineryCrane& crane = WorkCrane();
+    const Object& house = PlaceUnderHook(crane, "Grocery");
+    Hoist(crane, house);
     Vehicle& van = PlaceVehicle("Van", Horizontal(house.Position()), 90);
     Player().Wait(1);
     Player().Tap("Unhook");
-    Player().Wait(1);
     Player().Wait(SettleTime);
     Player().Shot("HousesComeToRest-3-crane");
     EXPECT_TRUE(Rests(house));
@@ -140,6 +162,65 @@ TEST_F(Play, HousesComeToRest) {
     van.Remove();
     Player().Wait(1);
     EXPECT_NEAR(house.Position().y, GroundLevel, Resting);
+}
+
+PLAY_WITH(LandingPlay, SavedWhileCarried) {
+    {
+        SCOPED_TRACE("a cafe with its furniture, on the crane");
+        const MachineryCrane& crane = WorkCrane();
+        Object& cafe = PlaceUnderHook(crane, "Cafe");
+        for (const auto& [id, offset] : {std::pair("Table", Vec3(1, 0.5f, 0)), {"Chair", Vec3(-1, 0.5f, 0.8f)}})
+            Get<IInventorySpawningService>().SpawnInterior(id, cafe.Position() + offset, {}, true);
+        Player().Wait(2);
+        std::vector<Vec3> furnished;
+        for (const Interior* piece : GetScene().FindAll<Interior>()) {
+            ASSERT_TRUE(piece->GetObject().IsWithin(cafe));
+            furnished.push_back(piece->GetObject().Position() - cafe.Position());
+        }
+        ASSERT_EQ(furnished.size(), 2u);
+        Hoist(crane, cafe);
+        ASSERT_GT(cafe.Position().y, 1.5f);
+        SaveGame();
+
+        LoadGame(MapType::Construction);
+        Player().Wait(1);
+        Player().Shot("SavedWhileCarried-1-cafe");
+        const auto buildings = GetScene().FindAll<Building>();
+        ASSERT_EQ(buildings.size(), 1u);
+        const Object& loaded = buildings[0]->GetObject();
+        EXPECT_TRUE(Rests(loaded));
+        EXPECT_NEAR(loaded.Position().y, GroundLevel, Resting);
+        const auto pieces = GetScene().FindAll<Interior>();
+        ASSERT_EQ(pieces.size(), furnished.size());
+        for (const Interior* piece : pieces) {
+            const Vec3 offset = piece->GetObject().Position() - loaded.Position();
+            EXPECT_TRUE(piece->GetObject().IsWithin(loaded));
+            EXPECT_TRUE(std::ranges::any_of(furnished, [&](Vec3 was) { return glm::distance(was, offset) < 0.3f; }))
+                << "a piece of furniture stands at " << testing::PrintToString(offset) << " in the cafe";
+        }
+    }
+    {
+        SCOPED_TRACE("a cottage carried by the gravity gun");
+        QuitToMenu();
+        StartQuietTown();
+        TakeGravityGun();
+        Teleport({-8, 0, -36});
+        Object& cottage = Spawn(InventoryTabType::Buildings, "Cottage", Vec3(-8, 0, -16));
+        CloseInventory();
+        Grab(cottage);
+        LookAt(cottage.Position() + Vec3(0, 9, 0));
+        Player().Wait(1);
+        ASSERT_GT(cottage.Position().y, 1.5f);
+        SaveGame();
+
+        LoadGame();
+        Player().Wait(1);
+        Player().Shot("SavedWhileCarried-2-cottage");
+        const auto buildings = GetScene().FindAll<Building>();
+        ASSERT_EQ(buildings.size(), 1u);
+        EXPECT_TRUE(Rests(buildings[0]->GetObject()));
+        EXPECT_NEAR(buildings[0]->GetObject().Position().y, GroundLevel, Resting);
+    }
 }
 
 } // namespace support

@@ -50,18 +50,25 @@ void GameWorldService::Initialize(bool prespawnedBots, bool prespawnedEnemies) {
 // The buildings come first, so that the furniture finds the one it stands in.
 void GameWorldService::Rebuild(const Data::SavedMapData& record) {
     IInventorySpawningService& spawning = _services.spawning;
+    std::vector<engine::Ref<Logic::Building>> buildings;
     for (const auto& entry : record.BuildingsData.ObjectPersistentData)
         Restore(entry, [&](const auto&... item) {
-            const Logic::Building* building = spawning.SpawnBuilding(item..., true);
+            Logic::Building* building = spawning.SpawnBuilding(item..., true);
+            if (building)
+                buildings.emplace_back(*building);
             return building ? building->GameObject() : nullptr;
         });
-    if (!spawning.PersistentBuildings().empty())
-        _services.navMesh.BakeSurfaceAsync();
 
     for (const auto& entry : record.InteriorData.ObjectPersistentData)
         Restore(entry, [&](const auto&... item) { return spawning.SpawnInterior(item..., true); });
     for (const auto& entry : record.PlayerVehiclesData.ObjectPersistentData)
         Restore(entry, [&](const auto&... item) { return spawning.SpawnVehicle(item..., true); });
+    // One saved while the crane held it or the gun carried it would hang where it was, furniture and all.
+    for (const Logic::Building* building : buildings)
+        if (building)
+            Logic::SetDownOnGround(*building);
+    if (!spawning.PersistentBuildings().empty())
+        _services.navMesh.BakeSurfaceAsync();
     RestoreBotCars(record);
     RestorePedestrians(record);
 }
