@@ -189,15 +189,16 @@ TEST_F(Bots, WhoeverTheCraneDropsLandsAndCarriesOn) {
     EXPECT_TRUE(bandit.IsIn<GunmanReachTargetState>());
 }
 
-TEST_F(Bots, AFighterKilledInTheAirDoesNotFallThroughTheGround) {
+TEST_F(Bots, AFighterKilledInTheAirFallsToTheGroundAndSinksThere) {
+    constexpr double SinkSeconds = 1.5;
     const Ref thug = Enemy("Thug");
     Hoist(*thug);
     thug->FinishControlledMove();
     Player().Wait(0.3);
     ReceiverOf(*thug).TakeDamage(1000);
     Player().Wait(3.9);
-    EXPECT_GT(PlaceOf(*thug).y, 0);
-    Player().Wait(0.2);
+    EXPECT_NEAR(PlaceOf(*thug).y, 0, 0.01f);
+    Player().Wait(0.2 + SinkSeconds);
     EXPECT_FALSE(thug);
 }
 

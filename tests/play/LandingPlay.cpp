@@ -1,10 +1,12 @@
 #include "support/game/Play.h"
 
+#include "actors/bots/fighters/BotEnemyFollower.h"
 #include "actors/machinery/MachineryCrane.h"
 #include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "player/character/PlayerCharacter.h"
+#include "player/damage/Damagable.h"
 #include "player/gravitygun/GGunModeService.h"
 #include "ui/weapons/GravityGunUI.h"
 #include "world/buildings/Building.h"
@@ -221,6 +223,36 @@ PLAY_WITH(LandingPlay, SavedWhileCarried) {
         EXPECT_TRUE(Rests(buildings[0]->GetObject()));
         EXPECT_NEAR(buildings[0]->GetObject().Position().y, GroundLevel, Resting);
     }
+}
+
+PLAY_WITH(LandingPlay, FighterKilledInTheAir) {
+    constexpr double LetGoFor = 0.3;
+    /// It sinks out of sight once it has been dead for 4 s, counting from before the view turns to it.
+    constexpr double Dead = 3, Sample = 0.1;
+    StartQuietTown();
+    TakeGravityGun();
+    Teleport({-8, 0, -36});
+    Object& fighter = *Get<IInventorySpawningService>().SpawnEnemy("Thug", {-8, 0, -30}, {}, false, true);
+    ASSERT_TRUE(fighter.Get<BotEnemyFollower>());
+    Grab(fighter);
+    LookAt(fighter.Position() + Vec3(0, 4, 0));
+    Player().Wait(1);
+    ASSERT_GT(fighter.Position().y, 2.5f);
+    Player().Release("GrabButton");
+    Player().Wait(LetGoFor);
+    ASSERT_GT(fighter.Position().y, 1) << "it is still in the air";
+    fighter.Require<Damagable>().TakeDamage(1000);
+    ASSERT_FALSE(fighter.Require<BotEnemyFollower>().IsAlive());
+    LookAt(Horizontal(fighter.Position()));
+
+    float lowest = fighter.Position().y;
+    for (double dead = 0; dead < Dead; dead += Sample) {
+        Player().Wait(Sample);
+        lowest = std::min(lowest, fighter.Position().y);
+    }
+    Player().Shot("FighterKilledInTheAir");
+    EXPECT_NEAR(fighter.Position().y, GroundLevel, 0.05f) << "it lies on the ground";
+    EXPECT_GT(lowest, GroundLevel - 0.05f) << "it never went through the ground";
 }
 
 } // namespace support

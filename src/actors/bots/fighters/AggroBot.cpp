@@ -30,6 +30,7 @@ void AggroBot::OnDied(Vec3 attackDirection) {
     if (!IsAlive())
         return;
     _fallingAlive = false;
+    _deadFallSpeed = std::max(0.0f, -Body().Velocity().y);
     Die();
     FallDead(attackDirection);
 }
@@ -90,6 +91,8 @@ void AggroBot::OnEnable() {
 
 void AggroBot::Update() {
     BotCharacterBase::Update();
+    if (_deadFallSpeed)
+        FallToTheGround();
     if (!_fallingAlive || !HasLanded())
         return;
     _fallingAlive = false;
@@ -108,6 +111,25 @@ void AggroBot::OnPlayerUsedWeapon() {
         _enteredFollowingState = true;
     else
         StartPursuit();
+}
+
+// The dead body is fixed and has no collider, so it is brought down by hand, and stops on what it meets.
+void AggroBot::FallToTheGround() {
+    constexpr float Lift = 0.3f;
+    const auto solid = StaticData::LayersData::LayerByTypes(
+        {StaticData::LayerType::Ground, StaticData::LayerType::Building, StaticData::LayerType::Environment});
+    const float dt = Time().DeltaTime();
+    const float speed = *_deadFallSpeed + glm::length(GetEngine().Get<engine::Physics>().Gravity()) * dt;
+    const Vec3 position = GetObject().Position();
+    const auto below = GetEngine().Get<engine::Physics>().Raycast(
+        {position + engine::axis::Up * Lift, engine::axis::Down}, Lift + speed * dt, solid, engine::Triggers::Ignore);
+    if (below) {
+        GetObject().SetPosition(engine::WithY(position, below->point.y));
+        _deadFallSpeed.reset();
+    } else {
+        GetObject().SetPosition(position + engine::axis::Down * (speed * dt));
+        _deadFallSpeed = speed;
+    }
 }
 
 bool AggroBot::HasLanded() const {

@@ -3,6 +3,8 @@
 #include "actors/bots/AggroUnit.h"
 #include "actors/bots/BotCharacterBase.h"
 
+#include <optional>
+
 namespace Code::Logic {
 
 class IDamagableTargetsService;
@@ -43,6 +45,7 @@ private:
     void Update() final;
     void OnPlayerUsedWeapon();
     bool HasLanded() const;
+    void FallToTheGround();
 
     virtual bool AnswersShot() const { return true; }
     virtual void EnterPursuitState() = 0;
@@ -55,6 +58,8 @@ private:
     /// It has started a pursuit since it was last idle.
     bool _enteredFollowingState = false;
     bool _fallingAlive = false;
+    /// In m/s, while it falls dead.
+    std::optional<float> _deadFallSpeed;
 };
 
 } // namespace Code::Logic
