@@ -255,4 +255,28 @@ PLAY_WITH(LandingPlay, FighterKilledInTheAir) {
     EXPECT_GT(lowest, GroundLevel - 0.05f) << "it never went through the ground";
 }
 
+TEST_F(Play, StartBesideASavedCar) {
+    StartQuietTown();
+    const Vec3 start = HeroPosition();
+    Teleport(start + Vec3(8, 0, 0));
+    PlaceVehicle("Van", start);
+    Player().Wait(1);
+    SaveGame();
+
+    LoadGame();
+    Player().Wait(2);
+    Player().Shot("StartBesideASavedCar");
+    const auto vans = GetScene().FindAll<Vehicle>();
+    ASSERT_EQ(vans.size(), 1u);
+    EXPECT_TRUE(Hero().GetObject().ActiveSelf()) << "he is on foot";
+    const engine::Bounds van = vans[0]->BoxCollider().WorldBounds();
+    EXPECT_FALSE(HeroPosition().x > van.min.x && HeroPosition().x < van.max.x && HeroPosition().z > van.min.z &&
+                 HeroPosition().z < van.max.z)
+        << "he stands beside it, not in it";
+    EXPECT_LT(glm::distance(HeroPosition(), start), 3);
+    WalkTo(start - vans[0]->GetObject().Right() * 4.0f);
+    EnterVehicle(*vans[0]);
+    EXPECT_FALSE(Hero().GetObject().ActiveSelf()) << "the seat takes him once he walks into it";
+}
+
 } // namespace support

@@ -2,6 +2,7 @@
 
 #include "actors/interactions/Rides.h"
 #include "actors/interactions/VehicleInteractionService.h"
+#include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Fields.h"
@@ -45,16 +46,40 @@ void PlayerInteractor::OnDestroy() {
         _gameWindowsCanvas->ShowRSideButtons();
 }
 
+void PlayerInteractor::FixedUpdate() {
+    _stepped = true;
+}
+
 void PlayerInteractor::Update() {
+    _arrived = _arrived || _stepped;
     if (!_interactingAuto)
         _pedestrians->Tick();
 }
 
 void PlayerInteractor::OnTriggerEnter(engine::Collider& other) {
-    if (_interactingAuto || _reloadingRoutine.IsRunning() || _openedInvenory)
+    auto* seat = other.GetObject().Get<VehicleSeat>();
+    if (seat && !_arrived)
+        StepOutOf(seat->GetVehicle());
+    if (!_arrived || _interactingAuto || _reloadingRoutine.IsRunning() || _openedInvenory)
         return;
-    if (auto* seat = other.GetObject().Get<VehicleSeat>(); seat && seat->CanBeEntered())
+    if (seat && seat->CanBeEntered())
         StartAutoInteraction(*seat);
+}
+
+// He passes through vehicles, so he would stand inside it.
+void PlayerInteractor::StepOutOf(const Vehicle& vehicle) {
+    constexpr float Clearance = 0.5f;
+    const engine::BoxCollider& footprint = vehicle.BoxCollider();
+    const engine::Pose& pose = footprint.GetObject().WorldPose();
+    const engine::Vec3 local = pose.InverseTransformPoint(_character->Position());
+    const engine::Vec3 halfSize = footprint.Size() / 2.0f;
+    const engine::Vec3 centre = footprint.Center();
+    if (glm::abs(local.x - centre.x) > halfSize.x || glm::abs(local.z - centre.z) > halfSize.z)
+        return;
+    const float side = local.x < centre.x ? -1.0f : 1.0f;
+    const engine::Vec3 outside{centre.x + side * (halfSize.x + Clearance / glm::abs(pose.scale.x)), local.y, local.z};
+    _character->SetPosition(engine::WithY(pose.TransformPoint(outside), _character->Position().y));
+    _character->SkipInterpolation();
 }
 
 void PlayerInteractor::StartAutoInteraction(VehicleSeat& seat) {

@@ -38,9 +38,11 @@ public:
 
 private:
     void OnDestroy() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
+    void StepOutOf(const Vehicle& vehicle);
     void StartAutoInteraction(VehicleSeat& seat);
     void StopAutoInteraction();
     engine::Routine Reload();
@@ -53,6 +55,10 @@ private:
     engine::Subscriptions _rides;
     /// Runs after a ride, while the player still stands in the seat's trigger.
     engine::RoutineHandle _reloadingRoutine;
+    /// A seat that his trigger finds before he has had a frame in the map, as that of a vehicle saved over his start
+    /// spot, is not taken: he starts on foot beside it.
+    bool _stepped = false;
+    bool _arrived = false;
     bool _interactingAuto = false;
     bool _openedInvenory = false;
 };
