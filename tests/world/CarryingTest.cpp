@@ -79,6 +79,38 @@ TEST_F(Carrying, ADroppedBuildingLandsUprightWithItsFurnitureAndSetsFast) {
     EXPECT_EQ(LiveColliders(shop), 1);
 }
 
+// Only the ground and scenery without a body hold a building up: all else may move off and leave it hanging.
+TEST_F(Carrying, ABuildingLetGoComesToRestOnTheGround) {
+    constexpr double Settle = 3.1;
+    const std::pair<std::string, std::function<Object*(Vec3)>> cases[]{
+        {"high in the air", [](Vec3) { return nullptr; }},
+        {"over another building", [&](Vec3 at) { return &Shop(at).GetObject(); }},
+        {"over furniture", [&](Vec3 at) { return &Sofa(at).GetObject(); }},
+    };
+    for (const auto& [name, putUnder] : cases) {
+        SCOPED_TRACE(name);
+        Building& shop = Shop(Site + Vec3(30, 0, 0));
+        Object& target = Grab(shop);
+        const Vec3 drop = Site + Vec3(0, name == "high in the air" ? 60.0f : 8.0f, 0);
+        for (int frame = 0; frame < 200; ++frame, Player().Step())
+            target.SetPosition(engine::MoveTowards(target.Position(), drop + engine::axis::Up, 0.5f));
+        const Object* under = putUnder(Site);
+        shop.FinishControlledMove();
+        Player().Wait(Settle);
+        EXPECT_TRUE(shop.Body().IsKinematic());
+        EXPECT_NEAR(shop.GetObject().Position().y, 0, 0.05f);
+        if (under) {
+            const engine::Bounds footprint = shop.BoxCollider().WorldBounds();
+            const Vec3 middle = under->Require<PlacedObject>().BoxCollider().WorldBounds().Center();
+            EXPECT_FALSE(footprint.Contains(engine::WithY(middle, footprint.Center().y)))
+                << "it came down beside what was under it";
+        }
+        for (PlacedObject* placed : GetScene().FindAll<PlacedObject>())
+            placed->Remove();
+        Player().Step();
+    }
+}
+
 TEST_F(Carrying, WhatHangsOnTheHookIsOutOfReach) {
     const std::vector<PlacedObject*> loads{&Sofa(Site + Vec3(10, 0, 0)), &Shop()};
     const Object& furniture = Sofa(Site + Vec3(0, 0.04f, 0)).GetObject();

@@ -6,7 +6,6 @@
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
 #include "player/damage/Ragdoll.h"
-#include "world/buildings/Building.h"
 #include "world/objects/SpawnableContracts.h"
 
 #include <functional>
@@ -152,14 +151,10 @@ struct Stand {
     engine::Quat rotation;
 };
 
-/// A building at rest is fixed, so it holds up what stands on it; so does scenery without a body.
+/// Ground and scenery without a body stay; a placed building may be carried off, like a car or a person.
 bool IsSolid(const engine::Collider& collider, const engine::Object& building) {
-    if (collider.IsTrigger() || collider.GetObject().IsWithin(building))
-        return false;
-    const engine::RigidBody* body = collider.AttachedBody();
-    if (dynamic_cast<const engine::CharacterController*>(&collider))
-        return false;
-    return !body || (body->IsKinematic() && body->GetObject().Get<Building>() && !body->GetObject().IsWithin(building));
+    return !collider.IsTrigger() && !collider.GetObject().IsWithin(building) && !collider.AttachedBody() &&
+           !dynamic_cast<const engine::CharacterController*>(&collider);
 }
 
 /// The highest ground or solid scenery under the footprint, from its top down; nothing off the map.
@@ -188,12 +183,12 @@ std::optional<float> SupportUnder(const Stand& stand, const engine::Object& buil
     return support;
 }
 
-/// Whether a body or a character that is not part of the building stands within the footprint.
+/// The bodies and characters within the footprint that are not part of the building.
 std::vector<const engine::Collider*> MovableIn(const Stand& stand, const engine::Object& building) {
     std::vector<const engine::Collider*> found;
     for (const engine::Collider* collider : building.GetEngine().Get<engine::Physics>().OverlapBox(
              stand.center, stand.halfExtents, stand.rotation, engine::LayerMask::All(), engine::Triggers::Ignore))
-        if (!collider->GetObject().IsWithin(building) && !IsSolid(*collider, building) &&
+        if (!collider->GetObject().IsWithin(building) &&
             (collider->AttachedBody() || dynamic_cast<const engine::CharacterController*>(collider)))
             found.push_back(collider);
     return found;
@@ -215,14 +210,23 @@ std::optional<Stand> StandOnGround(Stand stand, const engine::Object& building) 
     return stand;
 }
 
+Stand StandOf(const engine::BoxCollider& footprint) {
+    const engine::Pose& pose = footprint.GetObject().WorldPose();
+    return {pose.TransformPoint(footprint.Center()), glm::abs(pose.scale * footprint.Size()) / 2.0f, pose.rotation};
+}
+
 } // namespace
+
+bool IsOffTheGround(const IMovableObject& building) {
+    constexpr float Tolerance = 0.25f;
+    const Stand here = StandOf(building.BoxCollider());
+    const std::optional<Stand> grounded = StandOnGround(here, *building.GameObject());
+    return grounded && here.center.y > grounded->center.y + Tolerance;
+}
 
 void SetDownOnGround(const IMovableObject& building) {
     engine::Object& object = *building.GameObject();
-    const engine::BoxCollider& footprint = building.BoxCollider();
-    const engine::Pose& pose = footprint.GetObject().WorldPose();
-    const Stand here{pose.TransformPoint(footprint.Center()), glm::abs(pose.scale * footprint.Size()) / 2.0f,
-                     pose.rotation};
+    const Stand here = StandOf(building.BoxCollider());
     const std::optional<Stand> grounded = StandOnGround(here, object);
     if (!grounded)
         return;

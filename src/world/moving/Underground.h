@@ -32,4 +32,7 @@ void SetDownClear(const IMovableObject& movable, engine::Vec3 from);
 /// down at the nearest place beside it that is clear; with none within reach, where it is.
 void SetDownOnGround(const IMovableObject& building);
 
+/// Whether the building's footprint is clear of the ground and the solid scenery under it, as it is in the air.
+bool IsOffTheGround(const IMovableObject& building);
+
 } // namespace Code::Logic

@@ -65,7 +65,7 @@ void GameWorldService::Rebuild(const Data::SavedMapData& record) {
         Restore(entry, [&](const auto&... item) { return spawning.SpawnVehicle(item..., true); });
     // One saved while the crane held it or the gun carried it would hang where it was, furniture and all.
     for (const Logic::Building* building : buildings)
-        if (building)
+        if (building && Logic::IsOffTheGround(*building))
             Logic::SetDownOnGround(*building);
     if (!spawning.PersistentBuildings().empty())
         _services.navMesh.BakeSurfaceAsync();
