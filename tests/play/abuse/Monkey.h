@@ -5,6 +5,10 @@
 
 #include <deque>
 
+namespace Code::Logic {
+class PlacedObject;
+}
+
 namespace Code::UI {
 struct InventoryTab;
 }
@@ -67,6 +71,9 @@ private:
     void Remove();
     void Fire();
     void Grab();
+    void DropHouse();
+    void SaveWhileCarrying();
+    void BuildOnRoad();
     void Board();
     void Hook();
 
@@ -94,6 +101,10 @@ private:
     engine::Vec3 FreeSpotNear(engine::Vec3 point, float distance, float room);
     void StandNear(engine::Vec3 point, float distance);
     void FaceAnything();
+    /// Takes up the gravity gun, or gives up.
+    void TakeGravityGun();
+    /// Holds the gun on what he faces and swings it about. The finger stays on the button.
+    void Lift(const Code::Logic::PlacedObject* thing = nullptr);
     void Board(Code::Logic::Vehicle& vehicle);
 
     Play& _play;

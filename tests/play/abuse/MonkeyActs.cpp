@@ -2,6 +2,7 @@
 
 #include "actors/interactions/VehicleSeat.h"
 #include "actors/machinery/MachineryCrane.h"
+#include "actors/routes/RoutePoints.h"
 #include "actors/vehicles/Vehicle.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
@@ -58,9 +59,17 @@ const std::vector<Monkey::Act> Monkey::ActsAnywhere{
 };
 
 const std::vector<Monkey::Act> Monkey::ActsOnFoot{
-    {"roam", 12, &Monkey::Roam},    {"travel", 8, &Monkey::Travel}, {"spawn", 20, &Monkey::Spawn},
-    {"remove", 8, &Monkey::Remove}, {"fire", 14, &Monkey::Fire},    {"grab", 24, &Monkey::Grab},
-    {"board", 12, &Monkey::Board},  {"hook", 4, &Monkey::Hook},
+    {"roam", 12, &Monkey::Roam},
+    {"travel", 8, &Monkey::Travel},
+    {"spawn", 20, &Monkey::Spawn},
+    {"remove", 8, &Monkey::Remove},
+    {"fire", 14, &Monkey::Fire},
+    {"grab", 24, &Monkey::Grab},
+    {"board", 12, &Monkey::Board},
+    {"hook", 4, &Monkey::Hook},
+    {"drop a house", 6, &Monkey::DropHouse},
+    {"save while carrying", 3, &Monkey::SaveWhileCarrying},
+    {"build on a road", 3, &Monkey::BuildOnRoad},
 };
 
 const std::vector<Monkey::Act> Monkey::ActsInVehicles{
@@ -354,9 +363,7 @@ void Monkey::Fire() {
     WaitUpTo(3);
 }
 
-// The finger stays on the button, so the next acts may find the thing still in the air.
-void Monkey::Grab() {
-    LiftFingers();
+void Monkey::TakeGravityGun() {
     CloseWindows();
     if (Chance(0.3f))
         Player().Tap("SwitchGravityGun");
@@ -364,8 +371,14 @@ void Monkey::Grab() {
         Player().Tap("PushingGunButton");
     Uncover();
     if (!IsInMap())
-        return;
-    FaceAnything();
+        GiveUp("the map has gone");
+}
+
+void Monkey::Lift(const PlacedObject* thing) {
+    if (thing)
+        _play.LookAt(thing->BoxCollider().WorldBounds().Center());
+    else
+        FaceAnything();
     PutFingerOn(Player().MiddleOf("GrabButton"));
     Player().Step(2);
     if (_play.Get<Code::UI::IGravityGunUI>().GGunModeService().MovingObject())
@@ -375,8 +388,81 @@ void Monkey::Grab() {
         Player().DragView(AnyDirection() * Vec2(400, 200), _random.Range(0.02f, 0.5f));
         WaitUpTo(0.5f);
     }
+}
+
+// The finger stays on the button, so the next acts may find the thing still in the air.
+void Monkey::Grab() {
+    LiftFingers();
+    TakeGravityGun();
+    Lift();
     if (Chance(0.6f))
         LiftFingers();
+}
+
+// A house let go over a car, a person or the player himself, which could move off and leave it hanging.
+void Monkey::DropHouse() {
+    LiftFingers();
+    TakeGravityGun();
+    const InventoryTab& buildings = InventoryTab::Of(InventoryTabType::Buildings);
+    const Vec3 site = FreeSpotNear(_play.HeroPosition(), 16, 7);
+    engine::Object* built = buildings.spawn(_play.Get<IInventorySpawningService>(), {AnyItem(buildings), site, {}});
+    const engine::Ref house = built ? built->Get<PlacedObject>() : nullptr;
+    if (!house)
+        GiveUp("it was not built");
+    Player().Step();
+    if (!house)
+        GiveUp("it has gone");
+    const engine::Bounds bounds = house->BoxCollider().WorldBounds();
+    StandNear(bounds.Center(), glm::length(bounds.max - bounds.min) / 2 + _random.Range(2.0f, 6.0f));
+    if (house)
+        _play.LookAt(house->BoxCollider().WorldBounds().Center());
+    PutFingerOn(Player().MiddleOf("GrabButton"));
+    Player().Step(2);
+    if (house)
+        _play.LookAt(house->GetObject().Position() + Up * _random.Range(4.0f, 12.0f));
+    WaitUpTo(1);
+    if (!house || !_play.Get<Code::UI::IGravityGunUI>().GGunModeService().MovingObject())
+        GiveUp("it was not lifted");
+    Note("  lifted");
+    const Vec3 under = engine::WithY(house->GetObject().Position(), site.y);
+    const float pick = _random.Value();
+    if (pick < 0.4f) {
+        _play.PlaceVehicle(AnyItem(InventoryTab::Of(InventoryTabType::Vehicles)), under,
+                           float(_random.Range(0, 4) * 90));
+    } else if (pick < 0.7f) {
+        const InventoryTab& people =
+            InventoryTab::Of(Chance(0.5f) ? InventoryTabType::Characters : InventoryTabType::Enemies);
+        people.spawn(_play.Get<IInventorySpawningService>(), {AnyItem(people), under, {}});
+    }
+    LiftFingers();
+    if (pick >= 0.7f) {
+        Player().Step();
+        _play.Teleport(under);
+    }
+    WaitUpTo(4);
+}
+
+// What the map keeps is read back whether or not something is in the air.
+void Monkey::SaveWhileCarrying() {
+    if (Ridden() || Chance(0.4f)) {
+        Hook();
+    } else {
+        LiftFingers();
+        TakeGravityGun();
+        Lift();
+    }
+    Save();
+}
+
+// Cars keep to the roads, so they must find their way past what stands on one.
+void Monkey::BuildOnRoad() {
+    const InventoryTab& buildings = InventoryTab::Of(InventoryTabType::Buildings);
+    const engine::Object& point = Any<RoadPoint>().GetObject();
+    buildings.spawn(_play.Get<IInventorySpawningService>(),
+                    {AnyItem(buildings), point.Position(), engine::Euler(0, _random.Range(0, 4) * 90, 0)});
+    StandNear(point.Position(), 14);
+    _play.LookAt(point.Position());
+    WaitUpTo(5);
 }
 
 void Monkey::Board() {

@@ -1,6 +1,7 @@
 #include "play/abuse/WorldWatch.h"
 
 #include "actors/bots/BotCharacterBase.h"
+#include "actors/bots/fighters/BotEnemyFollower.h"
 #include "actors/machinery/CraneObjectPlatform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +11,7 @@
 #include "player/gravitygun/GGunModeService.h"
 #include "ui/inventory/InventoryWindow.h"
 #include "ui/weapons/GravityGunUI.h"
+#include "world/buildings/Building.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +57,42 @@ bool MayBeUnderground(const Object& thing) {
            (carried && thing.IsWithin(*carried->GameObject())) || (bot && !bot->IsAlive());
 }
 
+/// The gap between the point and the nearest ground or scenery without a body below it. What has a body, a placed
+/// building too, may be carried off, and holds nothing up.
+std::optional<float> GapBelow(engine::Engine& engine, Vec3 point, const Object& thing) {
+    using namespace Code::StaticData;
+    constexpr float Lift = 0.3f;
+    for (const auto& hit : engine.Get<engine::Physics>().RaycastAll(
+             {point + engine::axis::Up * Lift, engine::axis::Down}, engine::Infinity,
+             LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment}),
+             engine::Triggers::Ignore)) {
+        if (!hit.collider->GetObject().IsWithin(thing) && !hit.collider->AttachedBody())
+            return hit.distance - Lift;
+    }
+    return std::nullopt;
+}
+
+/// How far a building that has settled stands clear of what is under it: as little as any point of a 3 by 3 grid
+/// over its footprint does. Nothing for one that is carried, hangs, falls or is a ghost, whose footprint is off.
+std::optional<float> BuildingGap(const Building& building) {
+    constexpr float Inset = 0.9f;
+    const engine::BoxCollider& footprint = building.BoxCollider();
+    const engine::Container& services = building.GetEngine().GetContainer();
+    const IMovableObject* carried = services.Require<Code::UI::IGravityGunUI>().GGunModeService().CurrentObject();
+    if (!footprint.IsActiveAndEnabled() || !building.Body().IsKinematic() || carried == &building)
+        return std::nullopt;
+    const engine::Pose& pose = footprint.GetObject().WorldPose();
+    const Vec3 half = footprint.Size() / 2.0f;
+    float gap = engine::Infinity;
+    for (const float x : {-Inset, 0.0f, Inset})
+        for (const float z : {-Inset, 0.0f, Inset}) {
+            const Vec3 bottom = pose.TransformPoint(footprint.Center() + half * Vec3(x, -1, z));
+            gap =
+                std::min(gap, GapBelow(building.GetEngine(), bottom, building.GetObject()).value_or(engine::Infinity));
+        }
+    return gap;
+}
+
 } // namespace
 
 std::optional<float> BedrockAt(engine::Engine& engine, Vec3 point) {
@@ -88,6 +126,34 @@ void WorldWatch::Check(engine::Engine& engine) {
         if (now - since > SecondsToRecover)
             throw std::runtime_error((ground ? "Fallen through the ground: " : "Out of the world: ") +
                                      Describe(*thing));
+    }
+    CheckNothingFloats(engine);
+}
+
+void WorldWatch::CheckNothingFloats(engine::Engine& engine) {
+    constexpr float HighestStep = 0.5f;
+    // A building is set down 3 s after it is let go, and a corpse falls from any height within that time.
+    constexpr double SecondsToLand = 4;
+    std::vector<std::pair<const Object*, float>> gaps;
+    for (const Building* building : engine.GetScene().FindAll<Building>())
+        if (const auto gap = BuildingGap(*building))
+            gaps.emplace_back(&building->GetObject(), *gap);
+    // One that has lain long enough sinks out of sight.
+    for (const BotEnemyFollower* fighter : engine.GetScene().FindAll<BotEnemyFollower>()) {
+        const Object& body = fighter->GetObject();
+        const std::optional<float> ground = BedrockAt(engine, body.Position());
+        if (!fighter->IsAlive() && body.ActiveInHierarchy() && ground && body.Position().y > *ground)
+            gaps.emplace_back(&body, GapBelow(engine, body.Position(), body).value_or(engine::Infinity));
+    }
+
+    const double now = engine.Time().Now();
+    std::map<int, double> before = std::exchange(_floatingSince, {});
+    for (const auto& [thing, gap] : gaps) {
+        if (gap <= HighestStep)
+            continue;
+        const double since = _floatingSince[thing->Id()] = before.try_emplace(thing->Id(), now).first->second;
+        if (now - since > SecondsToLand)
+            throw std::runtime_error(fmt::format("Left floating {:.2f} m up: {}", gap, Describe(*thing)));
     }
 }
 
