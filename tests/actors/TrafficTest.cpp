@@ -1,11 +1,14 @@
 #include "actors/Bots.h"
 
+#include "actors/navigation/BakingNavMeshService.h"
 #include "actors/routes/RouteServices.h"
 #include "actors/traffic/BotCarMove.h"
 #include "engine/host/DataFolder.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "frame/factories/FXFactory.h"
 #include "frame/factories/GameFactory.h"
+#include "frame/helpers/LayersData.h"
 #include "frame/saves/JSONDataService.h"
 
 namespace support {
@@ -96,6 +99,48 @@ TEST_F(Traffic, ACarThatWasCarriedFallsAndIsTrafficNoMore) {
         EXPECT_TRUE(car.MovableObject() && !car.IsDriving());
         car.Remove();
     }
+}
+
+TEST_F(Traffic, ACarTurnsBackFromAShutRoadWaitsAndDrivesOnOnceItOpens) {
+    using Code::StaticData::LayersData;
+    using Code::StaticData::LayerType;
+    StartQuietTown();
+    // A pen round the car's first road point, shut across the road ahead of it.
+    std::vector<engine::Ref<engine::Object>> pen;
+    for (const auto& [center, size] : {std::pair(Vec3(-52, 1.5f, 62), Vec3(0.4f, 3, 22)),
+                                       {Vec3(-26, 1.5f, 62), Vec3(0.4f, 3, 22)},
+                                       {Vec3(-39, 1.5f, 51), Vec3(26, 3, 0.4f)},
+                                       {Vec3(-39, 1.5f, 73), Vec3(26, 3, 0.4f)}}) {
+        engine::Object& wall = GetScene().Create("Wall");
+        wall.SetLayer(LayersData::LayerMaskByType(LayerType::Building));
+        wall.SetPosition(center);
+        wall.Add<engine::BoxCollider>().SetSize(size);
+        pen.emplace_back(wall);
+    }
+    auto& baking = dynamic_cast<BakingNavMeshService&>(Get<IBakingNavMeshService>());
+    baking.BakeSurface();
+    BotCar& car = Car();
+    const auto inPen = [&] {
+        const engine::Object& body = car.BoxCollider().GetObject();
+        const auto walls = GetEngine().Get<engine::Physics>().OverlapBox(
+            body.TransformPoint(car.BoxCollider().Center()), car.BoxCollider().Size() / 2.0f, body.Rotation(),
+            LayersData::LayerByTypes({LayerType::Building}), engine::Triggers::Ignore);
+        return std::ranges::any_of(walls,
+                                   [&](const engine::Collider* wall) { return wall->GetObject().Name() == "Wall"; });
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        Player().Step();
+        ASSERT_FALSE(inPen()) << "at " << testing::PrintToString(PlaceOf(car));
+    }
+    EXPECT_TRUE(car.IsDriving());
+    EXPECT_LT(car.BotMove().CurrentSpeed(), 0.01);
+    EXPECT_THAT(PlaceOf(car), IsNear({-40, -0.12f, 64 + LaneOffset}, 1)) << "back in the other lane";
+
+    pen[1]->Destroy();
+    Player().Step();
+    baking.BakeSurface();
+    Player().WaitUntil([&] { return PlaceOf(car).x > -14; }, 10, "the car to drive on");
+    EXPECT_TRUE(car.IsDriving());
 }
 
 TEST_F(Traffic, ADamagedSaveBringsBackOnlyRealCarsAndItsPeopleStanding) {

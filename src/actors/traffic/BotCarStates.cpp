@@ -23,21 +23,55 @@ CarMovingState::CarMovingState(BotCar& car, ICarRoadService& carRoadService, Roa
       _nextPoint(carRoadService.GetNextPointFrom(start)) {}
 
 void CarMovingState::Enter() {
-    DriveOn();
+    FindAWay();
 }
 
 void CarMovingState::Update() {
     constexpr float SquaredArrivalDistance = 0.3f;
+    if (_waiting > 0) {
+        if ((_waiting -= _car.Time().DeltaTime()) <= 0)
+            FindAWay();
+        return;
+    }
+    // A rebuilt mesh may have shut the road since the car set off.
+    if (RoadIsShut()) {
+        FindAWay();
+        return;
+    }
     if (engine::SquaredLength(_car.GetObject().Position() - _targetPosition) > SquaredArrivalDistance)
         return;
     _currentPoint = std::exchange(_nextPoint, _nextAfterPoint);
+    FindAWay();
+}
+
+void CarMovingState::FindAWay() {
+    constexpr float WaitBeforeLookingAgain = 1;
     DriveOn();
+    if (!RoadIsShut()) {
+        _turnedBack = false;
+        return;
+    }
+    // Back to the point it came from, once: there it may find another way, or wait for this one.
+    if (!_turnedBack) {
+        std::swap(_currentPoint, _nextPoint);
+        DriveOn();
+        if (!RoadIsShut()) {
+            _turnedBack = true;
+            return;
+        }
+    }
+    _car.BotMove().StopMovement();
+    _waiting = WaitBeforeLookingAgain;
 }
 
 void CarMovingState::DriveOn() {
     _nextAfterPoint = _carRoadService.GetNextRandomPoint(*_nextPoint, *_currentPoint);
     _targetPosition = LaneTarget(_currentPoint->Position(), _nextPoint->Position(), _nextAfterPoint->Position());
     _car.BotMove().MoveTo(_targetPosition);
+}
+
+bool CarMovingState::RoadIsShut() const {
+    return _car.BotMove().Agent().CurrentPathStatus() != engine::PathStatus::Complete;
 }
 
 void BotCarIdlePhysicsState::Enter() {

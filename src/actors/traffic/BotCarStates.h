@@ -26,7 +26,8 @@ protected:
     BotCar& _car;
 };
 
-/// Follows the roads, taking a random way at each junction. It never brakes, and no state leads back to it.
+/// Follows the roads, taking a random way at each junction. It never brakes, and no state leads back to it. Where
+/// something stands across its road it turns back, and where its way back is shut too it waits.
 class CarMovingState final : public BotCarState {
 public:
     CarMovingState(BotCar& car, ICarRoadService& carRoadService, RoadPoint& start);
@@ -35,13 +36,18 @@ public:
     void Update() override;
 
 private:
+    void FindAWay();
     void DriveOn();
+    bool RoadIsShut() const;
 
     ICarRoadService& _carRoadService;
     engine::Ref<RoadPoint> _currentPoint;
     engine::Ref<RoadPoint> _nextPoint;
     engine::Ref<RoadPoint> _nextAfterPoint;
     engine::Vec3 _targetPosition;
+    /// Seconds of game time before a car that found no way looks again.
+    float _waiting = 0;
+    bool _turnedBack = false;
 };
 
 /// A plain loose body.

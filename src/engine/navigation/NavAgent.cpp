@@ -32,8 +32,13 @@ void NavAgent::SetVelocity(Vec3 velocity) {
 }
 
 NavPath NavAgent::CalculatePath(Vec3 destination) const {
-    return IsActiveAndEnabled() ? GetEngine().Get<Navigation>().CalculatePath(GetObject().Position(), destination)
-                                : NavPath();
+    return IsActiveAndEnabled()
+               ? GetEngine().Get<Navigation>().CalculatePath(GetObject().Position(), destination, Keeps())
+               : NavPath();
+}
+
+Clearance NavAgent::Keeps() const {
+    return _radius > NavMesh::WalkerRadius ? Clearance::Wide : Clearance::Walker;
 }
 
 bool NavAgent::SetDestination(Vec3 destination) {
@@ -46,9 +51,14 @@ bool NavAgent::SetPath(const NavPath& path) {
     if (!IsActiveAndEnabled() || !mesh || path.status == PathStatus::Invalid || !Locate(*mesh))
         return false;
     _destination = path.destination;
-    if (!_follower->Follow(*mesh, path) && !_follower->Follow(*mesh, CalculatePath(path.destination)))
+    if (!Follow(*mesh, path) && !Follow(*mesh, CalculatePath(path.destination)))
         ResetPath();
     return HasPath();
+}
+
+bool NavAgent::Follow(NavMesh& mesh, const NavPath& path) {
+    _pathStatus = path.status;
+    return _follower->Follow(mesh, path);
 }
 
 void NavAgent::ResetPath() {
@@ -67,6 +77,7 @@ void NavAgent::Describe(Fields& fields) {
 }
 
 void NavAgent::OnEnable() {
+    _follower->SetClearance(Keeps());
     GetEngine().Get<Navigation>()._crowd->Add(*this);
 }
 
@@ -88,7 +99,7 @@ bool NavAgent::Locate(NavMesh& mesh) {
     _meshVersion = mesh.Version();
     _grounded = false;
     _onMesh = _follower->Enter(mesh, position);
-    if (_destination && !(_onMesh && _follower->Follow(mesh, mesh.FindPath(position, *_destination))))
+    if (_destination && !(_onMesh && Follow(mesh, mesh.FindPath(position, *_destination, Keeps()))))
         ResetPath();
     return _onMesh;
 }

@@ -37,6 +37,10 @@ public:
     void ResetPath();
     /// False again on arrival.
     bool HasPath() const { return _destination.has_value(); }
+    /// Of the path it follows, also after planning it again on a new mesh. Invalid without a path.
+    PathStatus CurrentPathStatus() const { return HasPath() ? _pathStatus : PathStatus::Invalid; }
+    /// An agent broader than a walker keeps to the part of the mesh that is wide enough for it.
+    Clearance Keeps() const;
 
     void Describe(Fields& fields) override;
 
@@ -50,6 +54,7 @@ private:
     bool Locate(NavMesh& mesh);
     void Advance(NavMesh& mesh, Crowd& crowd, float deltaTime);
     void Place(Vec3 position, float deltaTime);
+    bool Follow(NavMesh& mesh, const NavPath& path);
 
     float _speed = 3.5f;
     float _acceleration = 12;
@@ -63,6 +68,7 @@ private:
 
     std::unique_ptr<PathFollower> _follower;
     std::optional<Vec3> _destination;
+    PathStatus _pathStatus = PathStatus::Invalid;
     /// Where the object was after the agent last looked at or moved it.
     std::optional<Vec3> _position;
     Vec3 _velocity;

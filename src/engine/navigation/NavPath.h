@@ -16,6 +16,14 @@ enum class PathStatus {
     Invalid,
 };
 
+/// Which part of the mesh a search may use.
+enum class Clearance {
+    /// All of it: it keeps `NavMesh::WalkerRadius` from walls.
+    Walker,
+    /// What keeps `NavMesh::WideRadius` from walls, for those that are broader than a walker.
+    Wide,
+};
+
 /// A way across the navigation mesh.
 struct NavPath {
     PathStatus status = PathStatus::Invalid;

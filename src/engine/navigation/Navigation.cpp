@@ -13,14 +13,14 @@ Navigation::Navigation(Engine& engine) : _engine(engine), _crowd(std::make_uniqu
 
 Navigation::~Navigation() = default;
 
-NavPath Navigation::CalculatePath(Vec3 from, Vec3 to) {
+NavPath Navigation::CalculatePath(Vec3 from, Vec3 to, Clearance clearance) {
     const NavMesh* mesh = Mesh();
-    return mesh ? mesh->FindPath(from, to) : NavPath();
+    return mesh ? mesh->FindPath(from, to, clearance) : NavPath();
 }
 
-std::optional<Vec3> Navigation::NearestPoint(Vec3 position) {
+std::optional<Vec3> Navigation::NearestPoint(Vec3 position, Clearance clearance) {
     const NavMesh* mesh = Mesh();
-    const auto spot = mesh ? mesh->Nearest(position) : std::nullopt;
+    const auto spot = mesh ? mesh->Nearest(position, clearance) : std::nullopt;
     return spot ? std::optional(spot->position) : std::nullopt;
 }
 

@@ -19,9 +19,9 @@ public:
     explicit Navigation(Engine& engine);
     ~Navigation() override;
 
-    NavPath CalculatePath(Vec3 from, Vec3 to);
+    NavPath CalculatePath(Vec3 from, Vec3 to, Clearance clearance = Clearance::Walker);
     /// The nearest point of the mesh within a couple of metres.
-    std::optional<Vec3> NearestPoint(Vec3 position);
+    std::optional<Vec3> NearestPoint(Vec3 position, Clearance clearance = Clearance::Walker);
 
     /// Makes every rebuild end after exactly `RebuildFrames`, by waiting for it, so that a run can be repeated.
     void SetRepeatable(bool repeatable) { _repeatable = repeatable; }

@@ -14,14 +14,14 @@ PathFollower::PathFollower() {
 }
 
 bool PathFollower::Enter(NavMesh& mesh, Vec3 position) {
-    const auto spot = mesh.Nearest(position);
+    const auto spot = mesh.Nearest(position, _clearance);
     if (spot)
         _corridor.reset(spot->polygon, &spot->position.x);
     return spot.has_value();
 }
 
 bool PathFollower::Follow(NavMesh& mesh, const NavPath& path) {
-    const auto live = [&](dtPolyRef polygon) { return mesh.Query().isValidPolyRef(polygon, &mesh.Filter()); };
+    const auto live = [&](dtPolyRef polygon) { return mesh.Query().isValidPolyRef(polygon, &mesh.Filter(_clearance)); };
     constexpr float SameSpot = 0.01f;
     if (path.polygons.empty() || !std::ranges::all_of(path.polygons, live) ||
         glm::length(Horizontal(path.corners.front() - Position())) > SameSpot)
@@ -49,7 +49,8 @@ PathFollower::Corner PathFollower::NextCorner(NavMesh& mesh) {
     Vec3 corners[Capacity];
     unsigned char flags[Capacity];
     dtPolyRef polygons[Capacity];
-    const int count = _corridor.findCorners(&corners[0].x, flags, polygons, Capacity, &mesh.Query(), &mesh.Filter());
+    const int count =
+        _corridor.findCorners(&corners[0].x, flags, polygons, Capacity, &mesh.Query(), &mesh.Filter(_clearance));
     if (count == 0)
         return {Target(), true};
 
@@ -57,12 +58,12 @@ PathFollower::Corner PathFollower::NextCorner(NavMesh& mesh) {
     constexpr int ShortcutInterval = 15;
     constexpr float ShortcutRange = 40;
     if (count > 1 && _cornersAsked++ % ShortcutInterval == 0)
-        _corridor.optimizePathVisibility(&corners[1].x, ShortcutRange, &mesh.Query(), &mesh.Filter());
+        _corridor.optimizePathVisibility(&corners[1].x, ShortcutRange, &mesh.Query(), &mesh.Filter(_clearance));
     return {corners[0], (flags[0] & DT_STRAIGHTPATH_END) != 0};
 }
 
 void PathFollower::MoveTo(NavMesh& mesh, Vec3 position) {
-    _corridor.movePosition(&position.x, &mesh.Query(), &mesh.Filter());
+    _corridor.movePosition(&position.x, &mesh.Query(), &mesh.Filter(_clearance));
 }
 
 } // namespace engine

@@ -18,6 +18,9 @@ public:
 
     PathFollower();
 
+    /// Of the polygons it enters, keeps to and searches.
+    void SetClearance(Clearance clearance) { _clearance = clearance; }
+
     /// Starts anew at the nearest point of the mesh; false when there is none.
     bool Enter(NavMesh& mesh, Vec3 position);
     /// False for a path that does not start here, or that crosses tiles that have been replaced.
@@ -32,6 +35,7 @@ public:
 
 private:
     dtPathCorridor _corridor;
+    Clearance _clearance = Clearance::Walker;
     int _cornersAsked = 0;
 };
 

@@ -17,10 +17,13 @@ constexpr int MarginCells = static_cast<int>(TileMargin / CellSize);
 constexpr int SideCells = TileCells + 2 * MarginCells;
 
 // The walker that the mesh is made for, in cells.
-constexpr int WalkerRadius = 2;
+constexpr int WalkerRadius = static_cast<int>(NavMesh::WalkerRadius / CellSize);
 constexpr int WalkerHeight = 18;
 constexpr int WalkerClimb = 4;
 constexpr float SteepestSlope = 45;
+/// Walls that close in on a tile's square from beyond its margin do not show in it.
+constexpr int WideRadius = static_cast<int>(NavMesh::WideRadius / CellSize);
+static_assert(WideRadius < MarginCells && WideRadius * CellSize == NavMesh::WideRadius);
 
 constexpr int SmallestRegion = 16;
 constexpr int MergedRegion = 400;
@@ -48,12 +51,29 @@ bool Rasterize(rcContext& context, std::span<const Vec3> triangles, const Bounds
     rcFilterLowHangingWalkableObstacles(&context, WalkerClimb, *solid);
     rcFilterLedgeSpans(&context, WalkerHeight, WalkerClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, WalkerHeight, *solid);
-    return rcBuildCompactHeightfield(&context, WalkerHeight, WalkerClimb, *solid, walkable) &&
-           rcErodeWalkableArea(&context, WalkerRadius, walkable);
+    if (!rcBuildCompactHeightfield(&context, WalkerHeight, WalkerClimb, *solid, walkable))
+        return false;
+
+    // Each erosion starts from the untouched field. What only the wider one takes is left to walkers.
+    const std::span spans(walkable.areas, static_cast<std::size_t>(walkable.spanCount));
+    const std::vector<unsigned char> untouched(spans.begin(), spans.end());
+    if (!rcErodeWalkableArea(&context, WideRadius, walkable))
+        return false;
+    const std::vector<unsigned char> wide(spans.begin(), spans.end());
+    std::ranges::copy(untouched, spans.begin());
+    if (!rcErodeWalkableArea(&context, WalkerRadius, walkable))
+        return false;
+    for (std::size_t span = 0; span < spans.size(); ++span)
+        if (spans[span] != RC_NULL_AREA && wide[span] == RC_NULL_AREA)
+            spans[span] = NavMesh::NarrowArea;
+    return true;
 }
 
 std::vector<unsigned char> Pack(glm::ivec2 coordinates, rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
-    std::fill_n(polygons.flags, polygons.npolys, 1);
+    for (int polygon = 0; polygon < polygons.npolys; ++polygon)
+        polygons.flags[polygon] = polygons.areas[polygon] == NavMesh::NarrowArea
+                                      ? NavMesh::WalkerFlag
+                                      : NavMesh::WalkerFlag | NavMesh::WideFlag;
     dtNavMeshCreateParams tile{};
     tile.verts = polygons.verts;
     tile.vertCount = polygons.nverts;

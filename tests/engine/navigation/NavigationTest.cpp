@@ -59,6 +59,35 @@ TEST_F(NavigationTest, PathsTellHowFarTheyGet) {
     EXPECT_EQ(_navigation->CalculatePath({0, 0, -5}, {200, 0, 0}).status, PathStatus::Invalid);
 }
 
+TEST_F(NavigationTest, ABroadAgentKeepsItsWidthFromWallsThatAWalkerSqueezesPast) {
+    // A wall across the whole surface, with a doorway 1.6 m wide and a gate 4 m wide.
+    std::vector<Bounds> wall;
+    for (const auto& [from, to] : {std::pair(-45.0f, -0.8f), {0.8f, 18.0f}, {22.0f, 45.0f}}) {
+        wall.push_back(Bounds::Around({(from + to) / 2, 2, 0}, {to - from, 4, 0.3f}));
+        Block(wall.back().Center(), wall.back().Size());
+    }
+    const Vec3 start{0, 0, -6}, goal{0, 0, 6};
+    const NavPath walking = _navigation->CalculatePath(start, goal);
+    EXPECT_EQ(walking.status, PathStatus::Complete);
+    for (const Vec3& corner : walking.corners)
+        EXPECT_LT(std::abs(corner.x), 0.8f) << "through the doorway";
+    EXPECT_EQ(_navigation->CalculatePath(start, {0, 0, 1}, Clearance::Wide).status, PathStatus::Partial);
+
+    NavAgent& broad = *Make(R"({"position": [0, 0, -6], "components": {"NavAgent": {"radius": 1.1}}})").Get<NavAgent>();
+    ASSERT_TRUE(broad.SetDestination(goal));
+    EXPECT_EQ(broad.CurrentPathStatus(), PathStatus::Complete);
+    float nearest = Infinity, widest = 0;
+    for (int frame = 0; frame < 900 && broad.HasPath(); ++frame, RunFrames(1)) {
+        const Vec3 at = broad.GetObject().Position();
+        widest = std::max(widest, at.x);
+        for (const Bounds& piece : wall)
+            nearest = std::min(nearest, glm::length(Horizontal(at - glm::clamp(at, piece.min, piece.max))));
+    }
+    EXPECT_GT(widest, 19) << "through the gate";
+    EXPECT_GT(nearest, 1.1f);
+    EXPECT_THAT(broad.GetObject().Position(), IsNear(goal, 0.02f));
+}
+
 TEST_F(NavigationTest, ARebuildRedoesOnlyChangedTilesAndAgentsWalkOnThroughIt) {
     Block({8, 0.075f, 30}, {10, 0.15f, 10}, "Ground");
     NavAgent& walker = Walker({8, 0, 1});
