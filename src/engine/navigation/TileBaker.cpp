@@ -21,7 +21,8 @@ constexpr int WalkerRadius = static_cast<int>(NavMesh::WalkerRadius / CellSize);
 constexpr int WalkerHeight = 18;
 constexpr int WalkerClimb = 4;
 constexpr float SteepestSlope = 45;
-/// Walls that close in on a tile's square from beyond its margin do not show in it.
+/// The ledge filter takes the outer rows of a tile's field, so the margin must be wider than this, or the wide part of
+/// the mesh breaks off along the tiles' edges.
 constexpr int WideRadius = static_cast<int>(NavMesh::WideRadius / CellSize);
 static_assert(WideRadius < MarginCells && WideRadius * CellSize == NavMesh::WideRadius);
 
@@ -34,6 +35,72 @@ constexpr float DetailError = 0.25f;
 template <class T>
 auto Owned(T* pointer, void (*release)(T*)) {
     return std::unique_ptr<T, void (*)(T*)>(pointer, release);
+}
+
+/// For each span, twice its distance in cells to the nearest span that cannot be walked on or to a drop, diagonals
+/// counting three. The field's own edge is no wall: what lies beyond it is unknown, and each tile's margin is dropped.
+std::vector<unsigned char> DistancesToWalls(const rcCompactHeightfield& field) {
+    constexpr unsigned char Far = 0xff;
+    std::vector<unsigned char> distances(static_cast<std::size_t>(field.spanCount), Far);
+    const auto neighbour = [&](int x, int z, const rcCompactSpan& span, int direction) {
+        return field.cells[x + rcGetDirOffsetX(direction) + (z + rcGetDirOffsetY(direction)) * field.width].index +
+               rcGetCon(span, direction);
+    };
+    const auto inside = [&](int x, int z, int direction) {
+        const int nx = x + rcGetDirOffsetX(direction), nz = z + rcGetDirOffsetY(direction);
+        return nx >= 0 && nz >= 0 && nx < field.width && nz < field.height;
+    };
+    const auto forEachSpan = [&](int x, int z, auto visit) {
+        const rcCompactCell& cell = field.cells[x + z * field.width];
+        for (int span = static_cast<int>(cell.index); span < static_cast<int>(cell.index + cell.count); ++span)
+            visit(span, field.spans[span]);
+    };
+
+    for (int z = 0; z < field.height; ++z) {
+        for (int x = 0; x < field.width; ++x) {
+            forEachSpan(x, z, [&](int index, const rcCompactSpan& span) {
+                if (field.areas[index] == RC_NULL_AREA) {
+                    distances[index] = 0;
+                    return;
+                }
+                for (int direction = 0; direction < 4; ++direction) {
+                    if (!inside(x, z, direction))
+                        continue;
+                    if (rcGetCon(span, direction) == RC_NOT_CONNECTED ||
+                        field.areas[neighbour(x, z, span, direction)] == RC_NULL_AREA) {
+                        distances[index] = 0;
+                        return;
+                    }
+                }
+            });
+        }
+    }
+
+    // Two sweeps: the first carries distances from the left and below, the second from the right and above. Each
+    // step is straight to a neighbour, then on to the diagonal turning clockwise.
+    const auto sweep = [&](int x, int z, int index, const rcCompactSpan& span, int straight, int turn) {
+        if (!inside(x, z, straight) || rcGetCon(span, straight) == RC_NOT_CONNECTED)
+            return;
+        const int beside = neighbour(x, z, span, straight);
+        distances[index] = std::min<int>(distances[index], distances[beside] + 2);
+        const int nx = x + rcGetDirOffsetX(straight), nz = z + rcGetDirOffsetY(straight);
+        const rcCompactSpan& next = field.spans[beside];
+        if (inside(nx, nz, turn) && rcGetCon(next, turn) != RC_NOT_CONNECTED)
+            distances[index] = std::min<int>(distances[index], distances[neighbour(nx, nz, next, turn)] + 3);
+    };
+    for (int z = 0; z < field.height; ++z)
+        for (int x = 0; x < field.width; ++x)
+            forEachSpan(x, z, [&](int index, const rcCompactSpan& span) {
+                sweep(x, z, index, span, 0, 3);
+                sweep(x, z, index, span, 3, 2);
+            });
+    for (int z = field.height - 1; z >= 0; --z)
+        for (int x = field.width - 1; x >= 0; --x)
+            forEachSpan(x, z, [&](int index, const rcCompactSpan& span) {
+                sweep(x, z, index, span, 2, 1);
+                sweep(x, z, index, span, 1, 0);
+            });
+    return distances;
 }
 
 bool Rasterize(rcContext& context, std::span<const Vec3> triangles, const Bounds& box, rcCompactHeightfield& walkable) {
@@ -54,18 +121,13 @@ bool Rasterize(rcContext& context, std::span<const Vec3> triangles, const Bounds
     if (!rcBuildCompactHeightfield(&context, WalkerHeight, WalkerClimb, *solid, walkable))
         return false;
 
-    // Each erosion starts from the untouched field. What only the wider one takes is left to walkers.
-    const std::span spans(walkable.areas, static_cast<std::size_t>(walkable.spanCount));
-    const std::vector<unsigned char> untouched(spans.begin(), spans.end());
-    if (!rcErodeWalkableArea(&context, WideRadius, walkable))
-        return false;
-    const std::vector<unsigned char> wide(spans.begin(), spans.end());
-    std::ranges::copy(untouched, spans.begin());
-    if (!rcErodeWalkableArea(&context, WalkerRadius, walkable))
-        return false;
-    for (std::size_t span = 0; span < spans.size(); ++span)
-        if (spans[span] != RC_NULL_AREA && wide[span] == RC_NULL_AREA)
-            spans[span] = NavMesh::NarrowArea;
+    const std::vector<unsigned char> distances = DistancesToWalls(walkable);
+    for (int span = 0; span < walkable.spanCount; ++span) {
+        if (distances[span] < 2 * WalkerRadius)
+            walkable.areas[span] = RC_NULL_AREA;
+        else if (distances[span] < 2 * WideRadius)
+            walkable.areas[span] = NavMesh::NarrowArea;
+    }
     return true;
 }
 
