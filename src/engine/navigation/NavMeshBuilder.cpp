@@ -40,15 +40,17 @@ std::uint64_t SignatureOf(const std::vector<Vec3>& triangles) {
         {reinterpret_cast<const char*>(triangles.data()), triangles.size() * sizeof(Vec3)});
 }
 
-/// Calls `work` with every index below `count`, on all cores but the main thread's.
+/// Calls `work` with every index below `count`, from this thread and others, on all cores but the main thread's. A few
+/// tiles get a thread each, since the slowest thread decides when a rebuild ends.
 void ShareOut(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
     const auto take = [&] {
         for (std::size_t index = next++; index < count; index = next++)
             work(index);
     };
+    const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
     std::vector<std::jthread> others;
-    while (others.size() + 2 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+    while (others.size() + 1 < std::min(count, cores - 1))
         others.emplace_back(take);
     take();
 }
