@@ -1,8 +1,10 @@
 #include "actors/Bots.h"
 
 #include "actors/bots/body/BodyComponents.h"
+#include "actors/bots/fighters/BotEnemyFollower.h"
 #include "actors/bots/fighters/FollowAggroState.h"
 #include "actors/bots/fighters/GunmanStates.h"
+#include "actors/bots/fighters/MeleeAttack.h"
 #include "actors/bots/states/WalkingStates.h"
 #include "actors/bots/targets/DamagableTargetsService.h"
 #include "engine/animation/Animator.h"
@@ -107,6 +109,23 @@ TEST_F(Bots, ABlowSparesFriendsAndPedestriansAndNeedsItsRecharge) {
     EXPECT_NEAR(Player().WaitUntil([&] { return HealthOf(target) == 220; }, 3, "the next"), 2.3, 0.1);
     EXPECT_EQ(HealthOf(bystander), 40);
     EXPECT_EQ(HealthOf(comrade), 60);
+}
+
+TEST_F(Bots, AFighterStepsUpToItsTargetBeforeItSwings) {
+    for (const float start : {1.4f, 1.9f, 4.0f}) {
+        SCOPED_TRACE(start);
+        const AggroBot& thug = Enemy("Thug");
+        const MeleeAttack& attack = thug.GetObject().Require<BotEnemyFollower>().GetMeleeAttack();
+        const AggroBot& target = Dummy({0, 0, start});
+        const float whole = HealthOf(target);
+        StartFight();
+        Player().WaitUntil([&] { return attack.AttackAnimationPlaying(); }, 4, "the swing");
+        EXPECT_LE(glm::length(PlaceOf(target) - PlaceOf(thug)), 1.03f);
+        Player().WaitUntil([&] { return HealthOf(target) < whole; }, 2, "the blow");
+        for (AggroBot* bot : GetScene().FindAll<AggroBot>())
+            bot->Remove();
+        Player().Step();
+    }
 }
 
 TEST_F(Bots, FightersGoOnToTheNextTargetWhenTheirsIsDestroyedAndThenStandDown) {

@@ -1,5 +1,6 @@
 #include "player/Armed.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "player/camera/PlayerCamera.h"
@@ -77,6 +78,50 @@ TEST_F(Weapons, AHeldTriggerFiresOncePerDelayAndEachNewGunCountsAsUsedOnce) {
         Player().Tap("FireButton");
     }
     EXPECT_THAT(used, ElementsAre(WeaponType::Revolver, WeaponType::Revolver));
+}
+
+TEST_F(Weapons, PuttingAGunAwayAndDrawingItAgainDoesNotCutItsDelayShort) {
+    const engine::Object& target = GetScene().Instantiate("Target", HeroPosition() + Vec3(0, 2, 12));
+    const Health& health = target.Require<Health>();
+    SelectItem(Code::UI::InventoryTabType::Weapons, "Revolver");
+    CloseInventory();
+    const float damage = Hero().WeaponsService()->CurrentWeapon()->Damage();
+    LookAt(target.Position());
+    Player().Tap("FireButton");
+    for (int press = 0; press < 2; ++press) {
+        Player().Tap("GunButton");
+        Player().Step();
+    }
+    ASSERT_EQ(HeldBy(Hero()), WeaponType::Revolver);
+    Player().Tap("FireButton");
+    EXPECT_EQ(health.CurrentHealth(), 300 - damage);
+    Player().Wait(0.7);
+    Player().Tap("FireButton");
+    EXPECT_EQ(health.CurrentHealth(), 300 - 2 * damage) << "the delay ends while the gun is out";
+}
+
+TEST_F(Weapons, AShotMarksTheGroundAndReachesNoFurtherThanItsRange) {
+    Draw("Revolver");
+    const Vec3 spot = HeroPosition() + Vec3(0, 0, 8);
+    LookAt(spot);
+    Player().Tap("FireButton");
+    const engine::Object* impact = GetScene().Find("BulletImpactConcrete");
+    ASSERT_NE(impact, nullptr) << "no mark where the shot met the ground";
+    EXPECT_LT(glm::distance(impact->Position(), spot), 0.5f);
+    EXPECT_LT(engine::AngleBetween(impact->Forward(), engine::axis::Up), 5)
+        << "the mark faces along the ground's normal";
+
+    for (const auto& [distance, hurt] : {std::pair{119.f, true}, {121.5f, false}}) {
+        SCOPED_TRACE(distance);
+        engine::Object& target = GetScene().Instantiate("Target", HeroPosition() + Vec3(0, 20, 60));
+        LookAt(target.Position());
+        const Vec3 camera = HeroCamera().GetCamera().GetObject().Position();
+        target.SetPosition(camera + engine::Normalized(target.Position() - camera) * distance);
+        Player().Wait(0.7);
+        Player().Tap("FireButton");
+        EXPECT_EQ(target.Require<Health>().CurrentHealth() < 300, hurt);
+        target.Destroy();
+    }
 }
 
 TEST_F(Weapons, ARocketPassesThePlayerAndTriggersButNotACharacterAndLastsFourSeconds) {

@@ -1,11 +1,15 @@
 #include "support/game/Play.h"
 
+#include "frame/saves/JSONDataService.h"
+#include "frame/saves/PersistentDataPath.h"
 #include "world/money/ConsumablesService.h"
 
 namespace support {
 namespace {
 
 using Code::Services::IConsumablesService;
+using Code::Services::IPersistentDataService;
+using Code::Services::PersistentDataPath;
 using Money = Play;
 
 TEST_F(Money, TheCounterFollowsTheBalanceWhichOutlastsTheRunAndNeverGoesNegative) {
@@ -27,6 +31,15 @@ TEST_F(Money, TheCounterFollowsTheBalanceWhichOutlastsTheRunAndNeverGoesNegative
     EXPECT_THAT(log.messages, testing::ElementsAre("Not enough money. Current count: -50"));
     Restart();
     EXPECT_EQ(Get<IConsumablesService>().Money().Count(), 0);
+}
+
+TEST_F(Money, AStoredBalanceAtOrBelowZeroStartsAtZeroAndAPositiveOneIsKept) {
+    for (const auto& [stored, expected] : {std::pair{-40.f, 0.f}, {0.f, 0.f}, {12.5f, 12.5f}}) {
+        Get<IPersistentDataService>().SaveData(PersistentDataPath::ConsumablesDataPath,
+                                               Code::Data::ConsumablesData{stored});
+        Restart();
+        EXPECT_EQ(Get<IConsumablesService>().Money().Count(), expected) << "stored " << stored;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "frame/helpers/LayersData.h"
 #include "frame/staticdata/StaticDataService.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "world/SandboxTest.h"
 #include "world/placing/SpawnSurfaceDetector.h"
 #include "world/removing/InventoryRemoveModeService.h"
@@ -33,6 +34,26 @@ protected:
         eye.Add<engine::Camera>();
     }
 };
+
+TEST_F(Placing, APlacedThingHoldsBackTheNextForASecond) {
+    const auto& window = Get<Code::UI::InventoryWindow>();
+    Spawn(Code::UI::InventoryTabType::Interior, "Sofa");
+    struct Try {
+        float turn, wait;
+        int placed;
+        bool barred;
+    };
+    for (const auto& [turn, wait, placed, barred] :
+         {Try{160, 0.75f, 1, true}, {0, 0.2f, 2, false}, {-320, 0, 2, true}}) {
+        SCOPED_TRACE(placed);
+        Player().DragView({turn, 0}, 0.1);
+        Player().Wait(wait);
+        ASSERT_TRUE(window.GhostFits());
+        Player().Tap("Spawn");
+        EXPECT_THAT(Spawning().PersistentInterior(), SizeIs(placed));
+        EXPECT_EQ(Player().IsShown("Recharge"), barred);
+    }
+}
 
 TEST_F(Placing, TheGhostStandsOnWhatIsAimedAt) {
     Shop();

@@ -5,6 +5,7 @@
 #include "player/weapons/BaseWeapon.h"
 #include "support/game/Play.h"
 #include "ui/popups/SaveProgressUI.h"
+#include "world/money/ConsumablesService.h"
 #include "world/quests/QuestsService.h"
 #include "world/rewards/RewardEffectService.h"
 
@@ -71,6 +72,30 @@ TEST_F(Quests, NewValuesAreRememberedWhileALevelWaitsAndCountAfterTheClaim) {
     Restart();
     Logic::BaseWeapon::OnShot.Raise(WeaponType::Marker);
     EXPECT_EQ(Entry(QuestId::UseWeapons).CurrentCount, 3);
+}
+
+TEST_F(Quests, EachClaimPaysItsLevelAndStartsTheNextUntilTheLastIsClaimedForGood) {
+    const auto chain =
+        Get<Services::IStaticDataService>().QuestsStaticData().GetCommonQuestData(QuestId::SaveGame)->QuestChains;
+    ASSERT_GE(chain.size(), 3u) << "the chain needs a level between its first and its last";
+    float paid = 0;
+    for (int level = 1; level <= std::ssize(chain); ++level) {
+        while (Entry(QuestId::SaveGame).CurrentCount < chain[level - 1].Requirement)
+            UI::SaveProgressUI::ProgressSaved.Raise();
+        Service().GetReward(QuestId::SaveGame);
+        paid += chain[level - 1].MoneyReward;
+        EXPECT_EQ(Get<Services::IConsumablesService>().Money().Count(), paid) << "level " << level;
+        const bool last = level == std::ssize(chain);
+        EXPECT_EQ(Entry(QuestId::SaveGame).QuestLevel, last ? level : level + 1) << "level " << level;
+        EXPECT_EQ(Entry(QuestId::SaveGame).ObtainedReward, last) << "level " << level;
+        EXPECT_EQ(Entry(QuestId::SaveGame).CurrentCount, last ? chain[level - 1].Requirement : 0) << "level " << level;
+    }
+    Restart();
+    UI::SaveProgressUI::ProgressSaved.Raise();
+    EXPECT_EQ(Entry(QuestId::SaveGame).QuestLevel, std::ssize(chain));
+    EXPECT_TRUE(Entry(QuestId::SaveGame).ObtainedReward);
+    EXPECT_EQ(Entry(QuestId::SaveGame).CurrentCount, chain.back().Requirement)
+        << "a chain claimed for good counts no more";
 }
 
 TEST_F(Quests, TheHeightIsTheGreatestSinceTheLastClaim) {
