@@ -5,6 +5,7 @@
 #include "player/camera/CameraRootDamp.h"
 #include "player/camera/CameraRootFollow.h"
 #include "player/camera/PlayerCamera.h"
+#include "ui/inventory/InventoryTabType.h"
 
 namespace support {
 namespace {
@@ -77,6 +78,56 @@ TEST_F(OnFoot, TheViewSwingsBehindASteeredVehicleAndIsLevelAgainOnFoot) {
     EXPECT_LT(engine::AngleBetween(camera.GetObject().Rotation(), engine::Euler(15, 150, 0)), 0.1);
     EXPECT_NEAR(glm::distance(camera.GetObject().Position(), camera.LookTarget().Position()), 6, 0.01);
     EXPECT_NEAR(camera.GetCamera().FieldOfView(), 45, 0.01);
+}
+
+TEST_F(OnFoot, TheViewStandsAsideWhileAGunIsInHandOrTheInventoryIsOpen) {
+    const auto& rig = HeroCamera().GetObject().Require<engine::FollowRig>();
+    const auto pitchPerDrag = [&] {
+        constexpr float Pixels = 40;
+        const float before = HeroCamera().CurrentXLookAngle();
+        Player().DragView({0, Pixels});
+        const float turned = before - HeroCamera().CurrentXLookAngle();
+        Player().DragView({0, -Pixels});
+        return turned;
+    };
+    Player().Wait(0.3);
+    const float centred = pitchPerDrag();
+    ASSERT_GT(centred, 1);
+
+    struct Step {
+        const char* action;
+        bool aside;
+    };
+    const auto tapGun = [&] { Player().Tap("GunButton"); };
+    const auto open = [&] { OpenInventory(); };
+    const auto close = [&] { CloseInventory(); };
+    const auto choose = [&](const char* id) {
+        return [this, id] { SelectItem(Code::UI::InventoryTabType::Weapons, id); };
+    };
+    const auto placeTab = [&] { SelectTab(Code::UI::InventoryTabType::Interior); };
+    const std::pair<std::function<void()>, Step> steps[] = {
+        {open, {"open with the gun put away", true}},
+        {close, {"close with the gun put away", false}},
+        {tapGun, {"draw the gun", true}},
+        {open, {"open with the gun out", true}},
+        {close, {"close with the gun out", true}},
+        {tapGun, {"put the gun away", false}},
+        {open, {"open again with the gun put away", true}},
+        {choose("None"), {"give the gun up", true}},
+        {close, {"close with nothing to draw", false}},
+        {open, {"open with nothing to draw", true}},
+        {choose("Pistol_01"), {"choose a gun", true}},
+        {placeTab, {"go on to place things", true}},
+        {close, {"close with the chosen gun out", true}},
+    };
+    for (const auto& [act, step] : steps) {
+        SCOPED_TRACE(step.action);
+        act();
+        Player().Wait(0.3);
+        EXPECT_EQ(rig.CameraSide(), step.aside ? 0.75f : 0.5f);
+        EXPECT_NEAR(rig.ShoulderOffset().y, step.aside ? 0.3 : 0, 1e-6);
+        EXPECT_NEAR(pitchPerDrag() / centred, step.aside ? 0.25 / 0.6 : 1, 0.02);
+    }
 }
 
 } // namespace

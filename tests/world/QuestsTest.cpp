@@ -5,6 +5,7 @@
 #include "player/weapons/BaseWeapon.h"
 #include "support/game/Play.h"
 #include "ui/popups/SaveProgressUI.h"
+#include "ui/quests/QuestInfoUI.h"
 #include "world/money/ConsumablesService.h"
 #include "world/quests/QuestsService.h"
 #include "world/rewards/RewardEffectService.h"
@@ -96,6 +97,32 @@ TEST_F(Quests, EachClaimPaysItsLevelAndStartsTheNextUntilTheLastIsClaimedForGood
     EXPECT_TRUE(Entry(QuestId::SaveGame).ObtainedReward);
     EXPECT_EQ(Entry(QuestId::SaveGame).CurrentCount, chain.back().Requirement)
         << "a chain claimed for good counts no more";
+}
+
+TEST_F(Quests, TheWindowFillsInEachRowsRequirementLevelAndCount) {
+    Get<Services::IPersistentDataService>().SaveData(
+        Services::PersistentDataPath::QuestsProgressDataPath,
+        Data::QuestsProgressData{
+            {{QuestId::ReachHeight, 1, 9}, {QuestId::UseWeapons, 3, 2}, {QuestId::SaveGame, 5, 20, true}}});
+    Restart();
+    StartQuietTown();
+    Player().Tap("QuestsButton");
+    struct Row {
+        QuestId id;
+        const char *description, *level, *count, *claim;
+    };
+    for (const Row& row : {Row{QuestId::ReachHeight, "Reach a height of 5 m", "Lvl. 1", "9/5", "获得"},
+                           Row{QuestId::UseWeapons, "Fire 7 different weapons", "Lvl. 3", "2/7", "处理"},
+                           Row{QuestId::SaveGame, "Save your game 20 times", "Lvl. 5", "20/20", "Obtained"}}) {
+        SCOPED_TRACE(engine::EnumName(row.id));
+        const auto rows = GetScene().FindAll<UI::QuestInfoUI>();
+        const engine::Object& shown = (*std::ranges::find(rows, row.id, &UI::QuestInfoUI::Id))->GetObject();
+        Player().ScrollTo(*shown.Find("Claim"));
+        EXPECT_EQ(Player().TextOf(*shown.Find("Description")), row.description);
+        EXPECT_EQ(Player().TextOf(*shown.Find("Level")), row.level);
+        EXPECT_EQ(Player().TextOf(*shown.Find("Count")), row.count);
+        EXPECT_EQ(Player().TextOf(*shown.Find("Claim/Label")), row.claim);
+    }
 }
 
 TEST_F(Quests, TheHeightIsTheGreatestSinceTheLastClaim) {
