@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/helpers/LayersData.h"
+#include "frame/staticdata/ColorStaticData.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "ui/inventory/InventoryWindow.h"
 #include "world/SandboxTest.h"
@@ -167,6 +168,43 @@ TEST_F(Placing, RemoveModeTintsOneRemovableObjectAtATime) {
     shop.SetRemovableObject(false);
     mode.Tick();
     EXPECT_FALSE(mode.RemovableObject());
+}
+
+TEST_F(Placing, TheRemovalTintKeepsSeeThroughPartsSeeThroughAndGoesWithoutATrace) {
+    const engine::Color red = Code::StaticData::ColorStaticData::RedSelectionMaterialColor();
+    const auto colours = [](const Object& object) {
+        std::vector<engine::Color> all;
+        for (const engine::Renderer* renderer : object.GetAllInChildren<engine::Renderer>())
+            if (dynamic_cast<const engine::MeshRenderer*>(renderer))
+                for (std::size_t slot = 0; slot < renderer->SharedMaterials().size(); ++slot)
+                    all.push_back(renderer->DrawnMaterial(slot).baseColor);
+        return all;
+    };
+    engine::Content& content = GetEngine().GetContent();
+    content.Define("Glass", "material", R"({"color": "#3399E666", "transparent": true})");
+    content.Define("Paint", "material", R"({"color": "#1ACC4DFF"})");
+    content.Define(
+        "Cabinet", "template",
+        R"({"extends": "Furniture/Wardrobe", "components": {"MeshRenderer": {"materials": ["Paint", "Glass"]}}})");
+    InventoryRemoveModeService mode(GetEngine());
+    Object& wardrobe = GetScene().Instantiate("Cabinet", Site + Vec3(10, 0, 0));
+    wardrobe.Require<PlacedObject>().SetRemovableObject(true);
+    Player().Step();
+    const std::vector<engine::Color> own = colours(wardrobe);
+    ASSERT_TRUE(std::ranges::any_of(own, [](engine::Color c) { return c.a < 1; })) << "nothing to see through";
+
+    Aim(wardrobe.Position() + Vec3(0, 1, -8), wardrobe.Position() + Vec3(0, 1, 0));
+    mode.Tick();
+    ASSERT_EQ(mode.RemovableObject(), wardrobe.Get<PlacedObject>());
+    const std::vector<engine::Color> tinted = colours(wardrobe);
+    ASSERT_EQ(tinted.size(), own.size());
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(tinted[k], own[k].a == 1 ? red : red.WithAlpha(own[k].a));
+    }
+    Aim(Site + Vec3(-10, 1, -8), Site + Vec3(-10, 1, 20));
+    mode.Tick();
+    EXPECT_EQ(colours(wardrobe), own);
 }
 
 TEST_F(Placing, RequestsDuringARebuildLeadToOneMore) {
