@@ -11,6 +11,8 @@
 #include "support/engine/EngineTest.h"
 
 #include <fstream>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -129,6 +131,63 @@ TEST(ContentFolder, NumbersReadTheSameUnderAGermanLocale) {
     EXPECT_THAT(thresholds, testing::UnorderedElementsAre(0.25f, 1.2f));
 
     LoadEveryFile();
+}
+
+/// Every name in double quotes that could be a file's: how one file or the game's code names another.
+std::vector<std::string> QuotedNames(const std::string& text) {
+    static const std::regex quoted(R"re("([A-Za-z0-9_./-]+)")re");
+    std::vector<std::string> names;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), quoted); match != std::sregex_iterator(); ++match)
+        names.push_back((*match)[1]);
+    return names;
+}
+
+std::string ReadSources(const fs::path& folder) {
+    std::string all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream stream(entry.path());
+            all.append(std::istreambuf_iterator<char>(stream), {});
+        }
+    return all;
+}
+
+TEST(ContentFolder, EveryModelTemplateAndSoundIsReachedFromWhatTheGameLoads) {
+    const fs::path source = fs::canonical(support::BuildFolder() / "content").parent_path();
+    const std::vector<File> files = ReadFiles(source / "content");
+    const auto leaf = [](const File& file) {
+        return file.kind == "model" || file.kind == "template" || file.kind == "sound";
+    };
+
+    std::multimap<std::string, const File*> byName;
+    for (const File& file : files)
+        byName.emplace(file.path, &file);
+    std::set<std::string> reached;
+    std::vector<const File*> toRead;
+    // A name that the code finishes, such as a folder or a numbered series, reaches every file that it begins.
+    const auto reach = [&](const std::string& name) {
+        const bool stem = name.ends_with('/') || name.ends_with('_');
+        const auto end = stem ? byName.end() : byName.upper_bound(name);
+        for (auto it = byName.lower_bound(name); it != end && it->first.starts_with(name); ++it)
+            if (reached.insert(it->first + "." + it->second->kind).second)
+                toRead.push_back(it->second);
+    };
+    for (const File& file : files)
+        if (!leaf(file))
+            reach(file.path);
+    for (const fs::path& code : {source / "src", source / "tools", source / "tests" / "content"})
+        for (const std::string& name : QuotedNames(ReadSources(code)))
+            reach(name);
+    while (!toRead.empty()) {
+        const File* file = toRead.back();
+        toRead.pop_back();
+        for (const std::string& name : QuotedNames(file->text))
+            reach(name);
+    }
+    for (const File& file : files)
+        if (leaf(file))
+            EXPECT_TRUE(reached.contains(file.path + "." + file.kind))
+                << "No scene, list, code or other file reaches " << file.path << "." << file.kind;
 }
 
 } // namespace

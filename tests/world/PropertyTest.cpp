@@ -83,7 +83,7 @@ TEST_F(Property, OnlyOnePlotCanBeTakenAndEachRefusalWarnsForFourSeconds) {
 
 TEST_F(Property, TheWindowIsBlockedWithoutAPlotAndThenReplacesTheHouse) {
     auto& window = GetScene()
-                       .Instantiate("UI/Building/BuildingWindow", &Get<UI::LSideWindowsUIRoot>().GetObject())
+                       .Instantiate("UI/BuildingWindow", &Get<UI::LSideWindowsUIRoot>().GetObject())
                        .Require<UI::BuildingWindow>();
     const std::vector<engine::Ref<UI::WindowBase>> windows{window};
     UI::SideWindowService sideWindows(windows);
