@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -25,15 +26,23 @@ void Declare(CLI::App& app, Options& options) {
     static const std::map<std::string, sdk::AdsMode> adsModes{
         {"online", sdk::AdsMode::Online}, {"offline", sdk::AdsMode::Offline}, {"none", sdk::AdsMode::None}};
     const auto setAds = [&](const std::string& mode) { options.game.ads = sdk::AdSupply::For(adsModes.at(mode)); };
-    const auto setSize = [&](const std::vector<int>& size) { options.window.size = {size[0], size[1]}; };
+    const auto setSize = [&](const std::string& size) {
+        int width = 0, height = 0, end = 0;
+        if (std::sscanf(size.c_str(), "%dx%d%n", &width, &height, &end) != 2 || end != std::ssize(size))
+            throw CLI::ValidationError("--size wants two numbers, WxH, such as 1280x720",
+                                       CLI::ExitCodes::ValidationError);
+        for (const int side : {width, height})
+            if (side < SmallestWindowSide || side > LargestWindowSide)
+                throw CLI::ValidationError(
+                    fmt::format("--size wants sides from {} to {}", SmallestWindowSide, LargestWindowSide),
+                    CLI::ExitCodes::ValidationError);
+        options.window.size = {width, height};
+    };
 
     app.set_version_flag("--version", "Fallowmere " FALLOWMERE_VERSION);
     app.add_option("--data-dir", options.game.dataFolder, "Where saves are kept (default: your XDG data folder)")
         ->option_text("DIR");
-    app.add_option_function<std::vector<int>>("--size", setSize, "The window's size (default: 1280x720)")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(SmallestWindowSide, LargestWindowSide))
+    app.add_option_function<std::string>("--size", setSize, "The window's size (default: 1280x720)")
         ->option_text("WxH");
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     app.add_option("--seed", options.seed, "Seed the random generator")->option_text("N");
@@ -52,7 +61,13 @@ void Play(Options options) {
     engine::Engine engine({engine::FindContentFolder()}, options.seed);
     engine.SetScreenSize(host.ScreenSize());
     Code::AssembleGame(engine, options.game);
-    host.Run(engine);
+    // Said once the first picture is up, so that a failure to start stays the only line.
+    host.Run(engine, [&] {
+        const glm::ivec2 size = host.ScreenSize();
+        fmt::print("Fallowmere {}, saves in {}, window {}x{}\n", FALLOWMERE_VERSION, options.game.dataFolder.string(),
+                   size.x, size.y);
+        std::fflush(stdout);
+    });
 }
 
 int Fail(const std::exception& error, int status) {

@@ -3,6 +3,7 @@
 #include "engine/host/WindowEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -125,8 +126,9 @@ glm::ivec2 Host::ScreenSize() const {
     return size;
 }
 
-void Host::Run(Engine& engine) {
+void Host::Run(Engine& engine, const std::function<void()>& shown) {
     WindowEvents events(engine, *_window->handle);
+    bool told = false;
     WallClock::time_point frameStart = WallClock::now();
     WallClock::time_point due = frameStart;
     while (!stopRequested) {
@@ -141,6 +143,11 @@ void Host::Run(Engine& engine) {
         if (!engine.Paused()) {
             engine.Get<Rendering>().Draw();
             SDL_GL_SwapWindow(_window->handle);
+            if (!told && !engine.GetScene().IsLoading()) {
+                told = true;
+                if (shown)
+                    shown();
+            }
         }
         due = std::max(due + ShortestFrame, WallClock::now());
         std::this_thread::sleep_until(due);

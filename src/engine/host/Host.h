@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
     /// In pixels.
     glm::ivec2 ScreenSize() const;
     /// Feeds the engine input and frames and draws them, until the window is closed or SIGINT or SIGTERM arrives.
-    void Run(Engine& engine);
+    /// `shown` is called once, when the first frame has been drawn with no scene loading.
+    void Run(Engine& engine, const std::function<void()>& shown = {});
 
 private:
     struct Window;
