@@ -20,8 +20,18 @@ install_missing() {
 
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing${as_root[*]:+ through sudo}: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    quietly "${as_root[@]}" apt-get update
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# quietly COMMAND...: shows what the command printed only when it fails.
+quietly() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    ((status == 0)) || { cat "$log" >&2; echo "Failed ($status): $*" >&2; }
+    rm -f "$log"
+    return "$status"
 }
 
 # build PRESET FOLDER [TARGET]
