@@ -17,14 +17,12 @@ WeaponsDataService::WeaponsDataService(const engine::Scene& scene, IStaticDataSe
       _savePersistentObjectsService(savePersistentObjectsService) {}
 
 int WeaponsDataService::GetInventoryItemRvWatched(const std::string& id) {
-    _savedMapData = _savePersistentObjectsService.SavedMapData();
-    if (!_savedMapData) {
+    _liveRecord = _savePersistentObjectsService.SavedMapData();
+    if (!_liveRecord)
         _storedRecord = _persistentDataService.LoadData<Data::SavedMapData>(
             PersistentDataPath::SavedMapDataPath(_scene.ActiveName()));
-        _savedMapData = &_storedRecord;
-    }
     const auto* watched =
-        Helpers::FindBy(_savedMapData->InventoryRewardsData.WatchedRvData, &Data::WatchedRvInventoryItem::Id, id);
+        Helpers::FindBy(Record().InventoryRewardsData.WatchedRvData, &Data::WatchedRvInventoryItem::Id, id);
     return watched && _persistentDataService.LoadedData() ? watched->Count : 0;
 }
 
@@ -38,7 +36,7 @@ WeaponType WeaponsDataService::GetWeaponTypeById(const std::string& id) const {
 
 std::vector<WeaponType> WeaponsDataService::GetLockedWeapons() const {
     std::vector<WeaponType> locked = _staticDataService.WeaponTypes();
-    for (const Data::WatchedRvInventoryItem& watched : _savedMapData->InventoryRewardsData.WatchedRvData) {
+    for (const Data::WatchedRvInventoryItem& watched : Record().InventoryRewardsData.WatchedRvData) {
         const auto found = std::ranges::find(locked, GetWeaponTypeById(watched.Id));
         if (watched.Count != 0 && found != locked.end())
             locked.erase(found);

@@ -23,7 +23,6 @@ public:
     /// Always 0 in a map that was not started from its save.
     virtual int GetInventoryItemRvWatched(const std::string& id) = 0;
     virtual std::string GetWeaponIdByType(WeaponType type) const = 0;
-    std::string WeaponIdByType(WeaponType type) const { return GetWeaponIdByType(type); }
     virtual WeaponType GetWeaponTypeById(const std::string& id) const = 0;
     /// The offered weapons without a watched ad, in the record that the last count was taken from.
     virtual std::vector<WeaponType> GetLockedWeapons() const = 0;
@@ -46,9 +45,12 @@ private:
     Services::IStaticDataService& _staticDataService;
     Services::IPersistentDataService& _persistentDataService;
     Services::ISavePersistentObjectsService& _savePersistentObjectsService;
+    /// The record that the last count was taken from: the save service's, which goes on counting, or else this.
+    const Data::SavedMapData& Record() const { return _liveRecord ? *_liveRecord : _storedRecord; }
+
     Data::SavedMapData _storedRecord;
-    /// The save service's record, which goes on counting, or else `_storedRecord`.
-    const Data::SavedMapData* _savedMapData = &_storedRecord;
+    /// Null while the counts come from `_storedRecord`.
+    const Data::SavedMapData* _liveRecord = nullptr;
 };
 
 } // namespace Code::Logic
