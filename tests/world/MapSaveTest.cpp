@@ -1,7 +1,10 @@
+#include "actors/vehicles/Vehicle.h"
 #include "engine/host/DataFolder.h"
 #include "frame/saves/Converters.h"
 #include "frame/saves/JSONDataService.h"
+#include "frame/saves/PersistentDataPath.h"
 #include "frame/saves/SavePersistentObjectsService.h"
+#include "frame/staticdata/StaticDataService.h"
 #include "world/SandboxTest.h"
 
 namespace {
@@ -68,6 +71,53 @@ TEST_F(MapSave, DamagedEntriesAreLeftOutAndTheRestLoads) {
     EXPECT_EQ(Spawning().PersistentInterior()[0]->LocalId(), "Interior_1");
     EXPECT_THAT(log.messages, testing::Contains(testing::HasSubstr("is left out")).Times(4));
     EXPECT_THAT(log.errors, SizeIs(0));
+}
+
+TEST_F(MapSave, APortalStartsItsMapAfreshAfterAMapWasLoadedFromItsSave) {
+    using Code::Logic::MapType;
+    const std::string airport = Get<IStaticDataService>().MapsStaticData().GetMapData(MapType::Airport)->SceneName;
+    const auto write = [&](const std::string& scene, const std::string& json) {
+        GetEngine().Get<engine::DataFolder>().Write(PersistentDataPath::SavedMapDataPath(scene),
+                                                    JSONDataService::EncryptDecrypt(json, JSONDataService::Key));
+    };
+    write(airport, R"({"Saved":true, "InteriorData":{"ObjectPersistentData":[
+        {"Id":"Bed", "LocalId":"Interior_1", "Position":{"X":5,"Y":0,"Z":-9}, "Rotation":{"X":0,"Y":90,"Z":0}}]}})");
+    write("Fallowmere_Buildings", R"({"Saved":true})");
+    LoadGame(MapType::Airport);
+    ASSERT_THAT(Spawning().PersistentInterior(), SizeIs(1));
+
+    LoadGame();
+    const engine::Object& portal = *GetScene().Find("AirportPortal");
+    Teleport(portal.TransformPoint({0, 0, 19}), engine::EulerAngles(portal.Rotation()).y + 180);
+    WalkTo(portal.Find("Gate")->Position(), [&] { return StandIns().IsAdShowing(); });
+    WatchAd();
+    WaitForScene(airport);
+    EXPECT_THAT(Spawning().PersistentInterior(), SizeIs(0));
+}
+
+TEST_F(MapSave, ASavedVehicleComesBackWhereItStoodAndFacingTheSameWay) {
+    const std::string json = R"({"Saved":true, "PlayerVehiclesData":{"ObjectPersistentData":[
+        {"Id":"Hatchback", "LocalId":"Vehicle_1", "Position":{"X":4,"Y":0,"Z":-20}, "Rotation":{"X":0,"Y":135,"Z":0}},
+        {"Id":"Pickup", "LocalId":"Vehicle_2", "Position":{"X":-6,"Y":0,"Z":-24}, "Rotation":{"X":0,"Y":300,"Z":0}}]}})";
+    GetEngine().Get<engine::DataFolder>().Write(File, JSONDataService::EncryptDecrypt(json, JSONDataService::Key));
+    LoadGame();
+    RemovePopulation();
+    Player().Wait(1);
+    struct Pose {
+        const char* localId;
+        engine::Vec3 position;
+        float heading;
+    };
+    for (const Pose& saved : {Pose{"Vehicle_1", {4, 0, -20}, 135}, Pose{"Vehicle_2", {-6, 0, -24}, 300}}) {
+        SCOPED_TRACE(saved.localId);
+        const auto vehicles = GetScene().FindAll<Code::Logic::Vehicle>();
+        const auto found = std::ranges::find(vehicles, std::string(saved.localId), &Code::Logic::Vehicle::LocalId);
+        ASSERT_NE(found, vehicles.end());
+        const engine::Object& vehicle = (*found)->GetObject();
+        EXPECT_LT(glm::length(engine::Horizontal(vehicle.Position() - saved.position)), 0.1f);
+        EXPECT_NEAR(vehicle.Position().y, saved.position.y, 0.2f);
+        EXPECT_LT(engine::AngleBetween(vehicle.Rotation(), engine::Euler(0, saved.heading, 0)), 1);
+    }
 }
 
 TEST(SaveDate, IsMonthFirstOnTheTwentyFourHourClock) {
