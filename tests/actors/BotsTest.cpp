@@ -7,6 +7,7 @@
 #include "actors/bots/fighters/MeleeAttack.h"
 #include "actors/bots/states/WalkingStates.h"
 #include "actors/bots/targets/DamagableTargetsService.h"
+#include "actors/routes/RoutePoints.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/MeshCollider.h"
 #include "frame/staticdata/StaticDataService.h"
@@ -244,6 +245,37 @@ TEST_F(Bots, ACarriedPedestrianStaysARagdollCanBeHoistedAndGoesWithItsBody) {
     baker.Remove();
     Player().Step(2);
     EXPECT_FALSE(hips);
+}
+
+TEST_F(Bots, AStreetWalkerTurnsBackOnlyAtADeadEnd) {
+    std::vector<const WalkingPoint*> crossings;
+    for (const WalkingPoint* point : GetScene().FindAll<WalkingPoint>())
+        if (point->ConnectedPoints().size() >= 2)
+            crossings.push_back(point);
+    ASSERT_GE(crossings.size(), 4u);
+    std::vector<std::pair<const NpcBotCharacter*, std::vector<const WalkingPoint*>>> walkers;
+    for (std::size_t k = 0; k < 4; ++k) {
+        NpcBotCharacter& walker =
+            PlacePedestrian(GetEngine(), "Baker", crossings[k * crossings.size() / 4]->Position());
+        walker.StartWalkingStreets();
+        walkers.emplace_back(&walker, std::vector<const WalkingPoint*>{});
+    }
+    const auto all = GetScene().FindAll<WalkingPoint>();
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        Player().Step();
+        for (auto& [walker, passed] : walkers)
+            for (const WalkingPoint* point : all)
+                if (glm::length(engine::Horizontal(point->Position() - PlaceOf(*walker))) < 0.8f &&
+                    (passed.empty() || passed.back() != point))
+                    passed.push_back(point);
+    }
+    int legs = 0;
+    for (const auto& [walker, passed] : walkers)
+        for (std::size_t k = 2; k < passed.size(); ++k, ++legs)
+            if (passed[k] == passed[k - 2])
+                EXPECT_LT(passed[k - 1]->ConnectedPoints().size(), 2u)
+                    << "turned back at " << passed[k - 1]->GetObject().Name();
+    EXPECT_GE(legs, 12) << "too few points passed to tell";
 }
 
 TEST_F(Bots, AStoppedPedestrianTakesUpItsRouteAtItsOwnPace) {
