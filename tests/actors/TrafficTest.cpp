@@ -58,6 +58,45 @@ TEST_F(Traffic, EveryKindDrivesRunsDownAPedestrianAndRestsOnItsWheelsOnceRammed)
     }
 }
 
+TEST_F(Traffic, TheTownsCarsKeepToTheRightOfTheRoad) {
+    StartQuietTown();
+    std::vector<std::pair<Vec3, Vec3>> roads;
+    for (const RoadPoint* point : GetScene().FindAll<RoadPoint>())
+        for (const auto& next : point->ConnectedPoints())
+            if (next)
+                roads.emplace_back(point->Position(), next->Position());
+    std::vector<BotCar*> cars;
+    for (int kind = 1; kind <= 4; ++kind) {
+        cars.push_back(&Car(kind));
+        Player().Wait(2);
+    }
+    int right = 0, samples = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Player().Step();
+        for (const BotCar* car : cars) {
+            const Vec3 at = PlaceOf(*car), heading = engine::Normalized(engine::Horizontal(car->GetObject().Forward()));
+            // The centre line of the road that it runs along, whichever way that was drawn.
+            std::optional<float> side;
+            float nearest = 8;
+            for (const auto& [from, to] : roads) {
+                const Vec3 along = engine::Normalized(engine::Horizontal(to - from));
+                const float length = glm::length(engine::Horizontal(to - from)), t = glm::dot(at - from, along);
+                const Vec3 across = engine::Horizontal(at - from) - along * t;
+                if (t < 0 || t > length || glm::length(across) > nearest || std::abs(glm::dot(along, heading)) < 0.95f)
+                    continue;
+                nearest = glm::length(across);
+                side = glm::dot(across, Vec3(heading.z, 0, -heading.x));
+            }
+            if (side) {
+                ++samples;
+                right += *side > 1;
+            }
+        }
+    }
+    ASSERT_GT(samples, 1000);
+    EXPECT_GT(right, samples * 0.95) << right << " of " << samples << " on the right";
+}
+
 TEST_F(Traffic, ACarHurtsThePlayerCrawlsWhenItSmokesAndBlowsUp) {
     StartQuietTown();
     BotCar& car = Car();
