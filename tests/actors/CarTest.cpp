@@ -1,3 +1,4 @@
+#include "actors/interactions/VehicleSeat.h"
 #include "support/game/Play.h"
 
 #include "actors/interactions/PlayerInteractor.h"
@@ -241,6 +242,19 @@ TEST_F(CarTest, ASeatTakesThePlayerOnlyOnAFreshContact) {
     WalkTo(door);
     EnterVehicle(*_car);
     EXPECT_THAT(rides, ElementsAre(VehicleIdType::Car_2, VehicleIdType::Car_2));
+}
+
+TEST_F(CarTest, ASeatWaitsTwoSecondsAfterARideBeforeItTakesThePlayerAgain) {
+    const engine::Ref seat = _car->GetObject().GetInChildren<VehicleSeat>();
+    EnterVehicle(*_car);
+    LeaveVehicle();
+    Player().Wait(1.2);
+    StandBeside(*_car);
+    WalkTo(seat->GetObject().Position());
+    Player().Wait(0.2);
+    EXPECT_TRUE(OnFoot()) << "taken again too soon";
+    StandBeside(*_car);
+    EnterVehicle(*_car);
 }
 
 TEST_F(CarTest, ARideHidesTheGunAndThePlayerFromEnemies) {

@@ -54,6 +54,16 @@ TEST_F(WeaponOffers, EveryOfferIsWonByOneAdAndThenAllSpotsAreEmpty) {
         EXPECT_EQ(other->OfferedWeapon(), WeaponType::None);
 }
 
+TEST_F(WeaponOffers, AWonSpotStaysEmptyForTenSecondsBeforeItOffersTheNext) {
+    const auto& spot = *SpotWith(WeaponType::SCAR);
+    StepInto(spot);
+    WatchAd();
+    ASSERT_EQ(HeldBy(Hero()), WeaponType::SCAR);
+    EXPECT_NEAR(Player().WaitUntil([&] { return spot.OfferedWeapon() != WeaponType::None; }, 12, "the next offer"), 10,
+                0.2);
+    EXPECT_NE(spot.OfferedWeapon(), WeaponType::SCAR);
+}
+
 TEST_F(WeaponOffers, AnAdThatIsClosedEarlyLeavesTheOfferArmed) {
     const auto& spot = *SpotWith(WeaponType::SCAR);
     StepInto(spot);

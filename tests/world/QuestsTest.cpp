@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "frame/saves/JSONDataService.h"
 #include "frame/saves/PersistentDataPath.h"
 #include "frame/staticdata/StaticDataService.h"
@@ -110,10 +111,12 @@ TEST_F(Quests, TheWindowFillsInEachRowsRequirementLevelAndCount) {
     struct Row {
         QuestId id;
         const char *description, *level, *count, *claim;
+        bool done, claimable;
     };
-    for (const Row& row : {Row{QuestId::ReachHeight, "Reach a height of 5 m", "Lvl. 1", "9/5", "获得"},
-                           Row{QuestId::UseWeapons, "Fire 7 different weapons", "Lvl. 3", "2/7", "处理"},
-                           Row{QuestId::SaveGame, "Save your game 20 times", "Lvl. 5", "20/20", "Obtained"}}) {
+    for (const Row& row :
+         {Row{QuestId::ReachHeight, "Reach a height of 5 m", "Lvl. 1", "9/5", "获得", true, true},
+          Row{QuestId::UseWeapons, "Fire 7 different weapons", "Lvl. 3", "2/7", "处理", false, false},
+          Row{QuestId::SaveGame, "Save your game 20 times", "Lvl. 5", "20/20", "Obtained", true, false}}) {
         SCOPED_TRACE(engine::EnumName(row.id));
         const auto rows = GetScene().FindAll<UI::QuestInfoUI>();
         const engine::Object& shown = (*std::ranges::find(rows, row.id, &UI::QuestInfoUI::Id))->GetObject();
@@ -122,6 +125,9 @@ TEST_F(Quests, TheWindowFillsInEachRowsRequirementLevelAndCount) {
         EXPECT_EQ(Player().TextOf(*shown.Find("Level")), row.level);
         EXPECT_EQ(Player().TextOf(*shown.Find("Count")), row.count);
         EXPECT_EQ(Player().TextOf(*shown.Find("Claim/Label")), row.claim);
+        EXPECT_EQ(Player().IsShown(*shown.Find("Done")), row.done);
+        EXPECT_EQ(Player().IsShown(*shown.Find("Progress")), !row.done);
+        EXPECT_EQ(shown.Find("Claim")->Require<engine::Button>().Interactable(), row.claimable);
     }
 }
 
