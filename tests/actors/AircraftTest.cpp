@@ -50,6 +50,23 @@ protected:
         RecordProperty(name, fmt::format("{:.1f}", value));
         return static_cast<float>(value);
     }
+
+    float VerticalSpeed(const Aircraft& aircraft) const { return aircraft.Body().Velocity().y; }
+
+    /// Runs the frames up to and including the next physics step.
+    void StepPhysicsOnce() {
+        const std::int64_t step = GetEngine().Time().StepCount();
+        Player().WaitUntil([&] { return GetEngine().Time().StepCount() > step; }, 0.1, "a physics step");
+        ASSERT_EQ(GetEngine().Time().StepCount(), step + 1);
+    }
+
+    /// Climbs above `height` and, once the climb is let go, waits until the upward speed is below `slowerThan`.
+    void ClimbAbove(const Aircraft& helicopter, float height, float slowerThan) {
+        Player().Hold("Climb");
+        Player().WaitUntil([&] { return helicopter.GetObject().Position().y > height; }, 15, "the climb");
+        Player().Release("Climb");
+        Player().WaitUntil([&] { return VerticalSpeed(helicopter) < slowerThan; }, 5, "the climb to slow");
+    }
 };
 
 TEST_F(Flying, EveryHelicopterClimbsTurnsAndStopsAsItIsTold) {
@@ -121,6 +138,72 @@ TEST_F(Flying, AHelicopterSpinsUpWithItsEngineAndHasNoLiftAboveItsCeiling) {
     EXPECT_EQ(controller.EngineForce(), 0);
     EXPECT_NEAR(helicopter.Body().Velocity().y, 0, 0.01f) << "a descent ends at once";
     EXPECT_GE(rotor.Speed(), 1100);
+}
+
+// With gravity off, only the push moves a descending helicopter: it gathers speed by its mass alone up to 15 m/s, and
+// no faster, however long the button is held.
+TEST_F(Flying, EveryHelicopterSinksUnderAFixedPushToFifteenMetresASecondAndStopsWhenLetGo) {
+    constexpr float Push = 20000, FastestDescent = -15;
+    for (const std::string id : {"BubbleCopter", "RescueCopter", "Gunship"}) {
+        SCOPED_TRACE(id);
+        Aircraft& helicopter = Board(id);
+        const Object& body = helicopter.GetObject();
+        ClimbAbove(helicopter, 60, 0.01f);
+        ASSERT_NEAR(VerticalSpeed(helicopter), 0, 0.01f);
+        const float mass = helicopter.Body().Mass(), speedPerStep = Push / mass * engine::Clock::PhysicsStep;
+
+        Player().Hold("Descend");
+        const std::int64_t start = GetEngine().Time().StepCount();
+        Player().WaitUntil([&] { return VerticalSpeed(helicopter) <= FastestDescent; }, 3, "the full descent");
+        const float seconds = static_cast<float>(GetEngine().Time().StepCount() - start) * engine::Clock::PhysicsStep;
+        EXPECT_NEAR(seconds, -FastestDescent * mass / Push, 0.05f);
+        float fastest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Player().Step();
+            fastest = glm::min(fastest, VerticalSpeed(helicopter));
+        }
+        EXPECT_GT(fastest, FastestDescent - speedPerStep - 0.01f);
+        EXPECT_LT(VerticalSpeed(helicopter), FastestDescent + 0.05f) << "it keeps its speed";
+        ASSERT_GT(body.Position().y, 10);
+
+        Player().Release("Descend");
+        StepPhysicsOnce();
+        EXPECT_NEAR(VerticalSpeed(helicopter), 0, 0.01f) << "a descent ends at once";
+        const float height = body.Position().y;
+        Player().Wait(1);
+        EXPECT_NEAR(body.Position().y, height, 0.05f);
+        helicopter.Remove();
+        Player().Step();
+    }
+}
+
+// While a helicopter that is told to sink still rises, each step takes a little off its upward speed and pushes harder
+// than the descent does.
+TEST_F(Flying, AHelicopterThatIsStillRisingPushesHarderToSink) {
+    constexpr float PushAgainstClimb = 30000, Push = 20000, SpeedLostPerStep = 0.3f;
+    // What the drag on a climb takes off in a step, at up to 1 m/s.
+    constexpr float RisingDrag = 0.05f;
+    for (const std::string id : {"BubbleCopter", "RescueCopter", "Gunship"}) {
+        SCOPED_TRACE(id);
+        Aircraft& helicopter = Board(id);
+        ClimbAbove(helicopter, 20, 1);
+        const float perNewton = engine::Clock::PhysicsStep / helicopter.Body().Mass();
+
+        Player().Hold("Descend");
+        const float rising = VerticalSpeed(helicopter);
+        ASSERT_GT(rising, 0.3f);
+        StepPhysicsOnce();
+        EXPECT_NEAR(VerticalSpeed(helicopter), rising - SpeedLostPerStep - PushAgainstClimb * perNewton, RisingDrag);
+        for (int step = 0; step < 5 && VerticalSpeed(helicopter) > 0; ++step)
+            StepPhysicsOnce();
+        const float sinking = VerticalSpeed(helicopter);
+        ASSERT_LE(sinking, 0);
+        StepPhysicsOnce();
+        EXPECT_NEAR(VerticalSpeed(helicopter) - sinking, -Push * perNewton, 0.01f);
+        Player().ReleaseAll();
+        helicopter.Remove();
+        Player().Step();
+    }
 }
 
 TEST_F(Flying, AnAirplaneKeepsBelowItsCeilingAndDropsWithoutSteeringWhenTheThrottleIsShut) {

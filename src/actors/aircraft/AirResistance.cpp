@@ -12,6 +12,7 @@ void AirResistance::Describe(engine::Fields& fields) {
     fields.OrOwn("_controller", _controller);
     fields.Required("_drag", _drag);
     fields("_leans", _leans);
+    fields("_brakesDrop", _brakesDrop);
 }
 
 void AirResistance::FixedUpdate() {
@@ -19,7 +20,10 @@ void AirResistance::FixedUpdate() {
         return;
     const engine::Quat axes = _leans ? GetObject().Rotation() : Helpers::TransformExtensions::GetYRotation(GetObject());
     const engine::Vec3 airflow = glm::inverse(axes) * _rigidbody->Velocity();
-    _rigidbody->AddForce(axes * (-airflow * _drag), engine::ForceMode::Acceleration);
+    engine::Vec3 drag = _drag;
+    if (!_brakesDrop && airflow.y < 0)
+        drag.y = 0;
+    _rigidbody->AddForce(axes * (-airflow * drag), engine::ForceMode::Acceleration);
 }
 
 } // namespace Code::Logic

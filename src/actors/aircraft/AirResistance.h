@@ -26,6 +26,8 @@ private:
     engine::Vec3 _drag;
     /// Whether the axes pitch and roll with the aircraft, as wings do, or only turn with it.
     bool _leans = true;
+    /// Whether the upward drag also brakes a drop. A helicopter's controller alone sets how fast it sinks.
+    bool _brakesDrop = true;
 };
 
 } // namespace Code::Logic
