@@ -2,8 +2,6 @@
 
 #include <recastnavigation/DetourAlloc.h>
 
-#include <cstring>
-
 namespace engine {
 
 namespace {
@@ -26,16 +24,16 @@ NavMesh::NavMesh() {
     _filters[static_cast<int>(Clearance::Wide)].setIncludeFlags(WideFlag);
 }
 
-void NavMesh::Replace(const std::vector<NavTile>& tiles) {
-    for (const auto& [coordinates, data] : tiles) {
+void NavTileRelease::operator()(unsigned char* data) const {
+    dtFree(data);
+}
+
+void NavMesh::Replace(std::vector<NavTile>& tiles) {
+    for (auto& [coordinates, data, size] : tiles) {
         if (const dtTileRef old = _mesh.getTileRefAt(coordinates.x, coordinates.y, 0))
             _mesh.removeTile(old, nullptr, nullptr);
-        if (data.empty())
-            continue;
-        auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
-        std::memcpy(copy, data.data(), data.size());
-        if (dtStatusFailed(_mesh.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
-            dtFree(copy);
+        if (data && dtStatusSucceed(_mesh.addTile(data.get(), size, DT_TILE_FREE_DATA, 0, nullptr)))
+            data.release();
     }
 }
 

@@ -9,10 +9,17 @@
 
 namespace engine {
 
-/// One square of the mesh in Detour's format. Without data, nothing in that square can be walked on.
+/// Gives back a tile's data to Detour's allocator.
+struct NavTileRelease {
+    void operator()(unsigned char* data) const;
+};
+
+/// One square of the mesh in Detour's format. Without data, nothing in that square can be walked on. The data moves
+/// into the mesh when the tile is swapped in, so that it is never held twice.
 struct NavTile {
     glm::ivec2 coordinates;
-    std::vector<unsigned char> data;
+    std::unique_ptr<unsigned char, NavTileRelease> data;
+    int size = 0;
 };
 
 /// The tiles in use and the searches over them. Main thread only.
@@ -39,7 +46,8 @@ public:
 
     NavMesh();
 
-    void Replace(const std::vector<NavTile>& tiles);
+    /// Takes each tile's data.
+    void Replace(std::vector<NavTile>& tiles);
     void SetVersion(int version) { _version = version; }
     /// Tells an agent that the polygons it knew may have gone.
     int Version() const { return _version; }

@@ -1,6 +1,5 @@
 #include "engine/navigation/TileBaker.h"
 
-#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
@@ -131,7 +130,7 @@ bool Rasterize(rcContext& context, std::span<const Vec3> triangles, const Bounds
     return true;
 }
 
-std::vector<unsigned char> Pack(glm::ivec2 coordinates, rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
+void Pack(NavTile& packed, rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
     for (int polygon = 0; polygon < polygons.npolys; ++polygon)
         polygons.flags[polygon] = polygons.areas[polygon] == NavMesh::NarrowArea
                                       ? NavMesh::WalkerFlag
@@ -152,20 +151,16 @@ std::vector<unsigned char> Pack(glm::ivec2 coordinates, rcPolyMesh& polygons, co
     tile.walkableHeight = WalkerHeight * CellHeight;
     tile.walkableRadius = WalkerRadius * CellSize;
     tile.walkableClimb = WalkerClimb * CellHeight;
-    tile.tileX = coordinates.x;
-    tile.tileY = coordinates.y;
+    tile.tileX = packed.coordinates.x;
+    tile.tileY = packed.coordinates.y;
     rcVcopy(tile.bmin, polygons.bmin);
     rcVcopy(tile.bmax, polygons.bmax);
     tile.cs = CellSize;
     tile.ch = CellHeight;
 
     unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&tile, &data, &size))
-        return {};
-    std::vector<unsigned char> packed(data, data + size);
-    dtFree(data);
-    return packed;
+    if (dtCreateNavMeshData(&tile, &data, &packed.size))
+        packed.data.reset(data);
 }
 
 } // namespace
@@ -189,7 +184,7 @@ NavTile BakeTile(glm::ivec2 coordinates, std::span<const Vec3> triangles, const 
         rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
         polygons->npolys <= NavMesh::PolygonsPerTile &&
         rcBuildPolyMeshDetail(&context, *polygons, *walkable, DetailSpacing, DetailError, *detail))
-        tile.data = Pack(coordinates, *polygons, *detail);
+        Pack(tile, *polygons, *detail);
     return tile;
 }
 
