@@ -10,27 +10,30 @@ namespace engine {
 
 namespace {
 
-using TileInputs = std::map<std::pair<int, int>, std::vector<Vec3>>;
+using TileKey = std::pair<int, int>;
 
 glm::ivec2 TileAt(Vec3 point) {
     return glm::floor(Vec2(point.x, point.z) / NavMesh::TileSize);
 }
 
-TileInputs SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area) {
-    TileInputs tiles;
+bool SameBounds(const Bounds& one, const Bounds& other) {
+    return one.min == other.min && one.max == other.max;
+}
+
+/// The triangles that reach into each tile, margin included, by their place in `triangles`.
+std::map<TileKey, std::vector<std::uint32_t>> SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area) {
+    std::map<TileKey, std::vector<std::uint32_t>> tiles;
     const glm::ivec2 firstTile = TileAt(area.min);
     const glm::ivec2 lastTile = TileAt(area.max);
-    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        const Vec3* corner = &triangles[first];
         const Bounds bounds{glm::min(corner[0], glm::min(corner[1], corner[2])) - TileMargin,
                             glm::max(corner[0], glm::max(corner[1], corner[2])) + TileMargin};
         const glm::ivec2 from = glm::max(TileAt(bounds.min), firstTile);
         const glm::ivec2 to = glm::min(TileAt(bounds.max), lastTile);
-        for (int x = from.x; x <= to.x; ++x) {
-            for (int z = from.y; z <= to.y; ++z) {
-                std::vector<Vec3>& tile = tiles[{x, z}];
-                tile.insert(tile.end(), corner, corner + 3);
-            }
-        }
+        for (int x = from.x; x <= to.x; ++x)
+            for (int z = from.y; z <= to.y; ++z)
+                tiles[{x, z}].push_back(static_cast<std::uint32_t>(first / 3));
     }
     return tiles;
 }
@@ -64,19 +67,29 @@ NavMeshBuilder::~NavMeshBuilder() {
 }
 
 void NavMeshBuilder::Start(const std::vector<Collider*>& colliders, const Bounds& area) {
-    std::unordered_map<const Collider*, KnownCollider> present;
-    std::vector<std::shared_ptr<Source>> sources;
+    // Colliders are known from one build to the next in place, so that an unchanged scene costs no allocation.
+    const std::uint64_t build = ++_builds;
+    Job job;
+    job.sources.reserve(colliders.size());
     for (Collider* collider : colliders) {
-        KnownCollider known = std::move(_known[collider]);
+        KnownCollider& known = _known[collider];
         if (!known.collider || known.geometryVersion != collider->GeometryVersion()) {
+            if (known.source)
+                job.changed.push_back(std::move(known.source));
             known = {collider, collider->GeometryVersion(), std::make_shared<Source>()};
             collider->AppendTriangles(known.source->triangles);
+            job.changed.push_back(known.source);
         }
-        sources.push_back(known.source);
-        present.emplace(collider, std::move(known));
+        known.build = build;
+        job.sources.push_back(known.source);
     }
-    _known = std::move(present);
-    _result = std::async(std::launch::async, &NavMeshBuilder::Build, this, std::move(sources), area);
+    std::erase_if(_known, [&](auto& entry) {
+        if (entry.second.build == build)
+            return false;
+        job.changed.push_back(std::move(entry.second.source));
+        return true;
+    });
+    _result = std::async(std::launch::async, &NavMeshBuilder::Build, this, std::move(job), area);
 }
 
 bool NavMeshBuilder::IsReady() const {
@@ -84,46 +97,62 @@ bool NavMeshBuilder::IsReady() const {
 }
 
 void NavMeshBuilder::Source::ShareAmongTiles(const Bounds& area) {
-    if (sharedArea && sharedArea->min == area.min && sharedArea->max == area.max)
+    if (sharedArea && SameBounds(*sharedArea, area))
         return;
     sharedArea = area;
     shares.clear();
-    for (auto& [tile, corners] : SortIntoTiles(triangles, area))
-        shares.push_back({tile, SignatureOf(corners), std::move(corners)});
+    std::vector<Vec3> corners;
+    for (auto& [tile, indices] : SortIntoTiles(triangles, area)) {
+        corners.clear();
+        for (const std::uint32_t index : indices)
+            corners.insert(corners.end(), &triangles[3 * index], &triangles[3 * index] + 3);
+        shares.push_back({tile, SignatureOf(corners), std::move(indices)});
+    }
 }
 
-NavMeshBuilder::Result NavMeshBuilder::Build(const std::vector<std::shared_ptr<Source>>& sources, const Bounds& area) {
-    struct Input {
-        std::uint64_t signature = 0;
-        std::vector<const Source::Share*> shares;
-    };
-    std::map<TileKey, Input> inputs;
-    for (const auto& [key, signature] : _signatures)
-        inputs[key];
-    for (const auto& source : sources) {
+const NavMeshBuilder::Source::Share* NavMeshBuilder::Source::ShareOf(TileKey tile) const {
+    const auto share = std::ranges::lower_bound(shares, tile, {}, &Share::tile);
+    return share != shares.end() && share->tile == tile ? &*share : nullptr;
+}
+
+NavMeshBuilder::Result NavMeshBuilder::Build(const Job& job, const Bounds& area) {
+    // Only the tiles that a changed source reaches, now or before, can have changed; a new area changes them all.
+    std::vector<TileKey> touched;
+    const bool newArea = !_builtArea || !SameBounds(*_builtArea, area);
+    _builtArea = area;
+    for (const auto& [key, signature] : newArea ? _signatures : std::map<TileKey, std::uint64_t>())
+        touched.push_back(key);
+    for (const auto& source : newArea ? job.sources : job.changed) {
         source->ShareAmongTiles(area);
-        for (const Source::Share& share : source->shares) {
-            Input& input = inputs[share.tile];
-            input.signature = input.signature * 31 + share.signature;
-            input.shares.push_back(&share);
-        }
+        for (const Source::Share& share : source->shares)
+            touched.push_back(share.tile);
     }
+    std::ranges::sort(touched);
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
 
     std::vector<TileKey> changed;
-    for (const auto& [key, input] : inputs)
-        if (std::exchange(_signatures[key], input.signature) != input.signature)
+    for (const TileKey key : touched) {
+        std::uint64_t signature = 0;
+        for (const auto& source : job.sources)
+            if (const Source::Share* share = source->ShareOf(key))
+                signature = signature * 31 + share->signature;
+        if (std::exchange(_signatures[key], signature) != signature)
             changed.push_back(key);
+    }
 
     Result result{std::vector<NavTile>(changed.size())};
     ShareOut(changed.size(), [&](std::size_t index) {
         const TileKey key = changed[index];
         std::vector<Vec3> triangles;
-        for (const Source::Share* share : inputs.at(key).shares)
-            triangles.insert(triangles.end(), share->triangles.begin(), share->triangles.end());
+        for (const auto& source : job.sources)
+            if (const Source::Share* share = source->ShareOf(key))
+                for (const std::uint32_t triangle : share->triangles)
+                    triangles.insert(triangles.end(), &source->triangles[3 * triangle],
+                                     &source->triangles[3 * triangle] + 3);
         if (!_stop.stop_requested())
             result.tiles[index] = BakeTile({key.first, key.second}, triangles, area);
     });
-    if (!std::exchange(_hasBuilt, true)) {
+    if (_builds == 1) {
         result.firstMesh = std::make_unique<NavMesh>();
         result.firstMesh->Replace(result.tiles);
     }

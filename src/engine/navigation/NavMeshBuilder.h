@@ -37,16 +37,19 @@ private:
 
     /// One collider's triangles as they were at one time. Once filled, it is touched by the worker alone.
     struct Source {
+        /// The triangles that reach into one tile, by their place among the source's.
         struct Share {
             TileKey tile;
             std::uint64_t signature = 0;
-            std::vector<Vec3> triangles;
+            std::vector<std::uint32_t> triangles;
         };
 
         void ShareAmongTiles(const Bounds& area);
+        const Share* ShareOf(TileKey tile) const;
 
         std::vector<Vec3> triangles;
         std::optional<Bounds> sharedArea;
+        /// In the order of their tiles.
         std::vector<Share> shares;
     };
 
@@ -54,14 +57,25 @@ private:
         Ref<Collider> collider;
         std::uint64_t geometryVersion = 0;
         std::shared_ptr<Source> source;
+        /// The last build that found it.
+        std::uint64_t build = 0;
     };
 
-    Result Build(const std::vector<std::shared_ptr<Source>>& sources, const Bounds& area);
+    struct Job {
+        /// Every source, in the order of their colliders.
+        std::vector<std::shared_ptr<Source>> sources;
+        /// Those that came, went or changed since the last build, as they are now or as they were.
+        std::vector<std::shared_ptr<Source>> changed;
+    };
+
+    Result Build(const Job& job, const Bounds& area);
 
     std::unordered_map<const Collider*, KnownCollider> _known;
     /// What each tile was last built from. Belongs to the worker while a build runs.
     std::map<TileKey, std::uint64_t> _signatures;
-    bool _hasBuilt = false;
+    /// The area of the last build. Belongs to the worker while a build runs.
+    std::optional<Bounds> _builtArea;
+    std::uint64_t _builds = 0;
     std::stop_source _stop;
     std::future<Result> _result;
 };
