@@ -105,6 +105,22 @@ TEST_F(NavigationTest, ARebuildRedoesOnlyChangedTilesAndAgentsWalkOnThroughIt) {
     EXPECT_THAT(walker.GetObject().Position(), IsNear(goal, 0.02f));
 }
 
+TEST_F(NavigationTest, ATileComesBackWhenWhatChangedItGoesAndNothingElseIsRedone) {
+    const Vec3 from{8, 0, 1}, to{8, 0, 15};
+    ASSERT_EQ(_navigation->CalculatePath(from, to).corners.size(), 2u);
+    Object& wall = Block({8, 2, 8}, {8, 4, 1});
+    Rebuild();
+    EXPECT_GT(_navigation->CalculatePath(from, to).corners.size(), 2u);
+
+    Rebuild();
+    EXPECT_EQ(_navigation->LastRebuiltTileCount(), 0) << "nothing changed";
+    wall.Destroy();
+    RunFrames(1);
+    Rebuild();
+    EXPECT_EQ(_navigation->LastRebuiltTileCount(), 1);
+    EXPECT_EQ(_navigation->CalculatePath(from, to).corners.size(), 2u);
+}
+
 TEST_F(NavigationTest, AgentsPassEachOtherAndObstacles) {
     Block({0, 0.5f, 10}, {4, 1, 1}, "Interior", "NavObstacle");
     NavAgent& north = Walker({0, 0, -10});
