@@ -116,39 +116,50 @@ const NavMeshBuilder::Source::Share* NavMeshBuilder::Source::ShareOf(TileKey til
 }
 
 NavMeshBuilder::Result NavMeshBuilder::Build(const Job& job, const Bounds& area) {
+    struct Part {
+        const Source* source;
+        const Source::Share* share;
+    };
     // Only the tiles that a changed source reaches, now or before, can have changed; a new area changes them all.
-    std::vector<TileKey> touched;
-    const bool newArea = !_builtArea || !SameBounds(*_builtArea, area);
-    _builtArea = area;
-    for (const auto& [key, signature] : newArea ? _signatures : std::map<TileKey, std::uint64_t>())
-        touched.push_back(key);
-    for (const auto& source : newArea ? job.sources : job.changed) {
-        source->ShareAmongTiles(area);
-        for (const Source::Share& share : source->shares)
-            touched.push_back(share.tile);
+    std::map<TileKey, std::vector<Part>> inputs;
+    if (!_builtArea || !SameBounds(*_builtArea, area)) {
+        for (const auto& [key, signature] : _signatures)
+            inputs[key];
+        for (const auto& source : job.sources) {
+            source->ShareAmongTiles(area);
+            for (const Source::Share& share : source->shares)
+                inputs[share.tile].push_back({source.get(), &share});
+        }
+    } else {
+        for (const auto& source : job.changed) {
+            source->ShareAmongTiles(area);
+            for (const Source::Share& share : source->shares)
+                inputs[share.tile];
+        }
+        for (auto& [key, parts] : inputs)
+            for (const auto& source : job.sources)
+                if (const Source::Share* share = source->ShareOf(key))
+                    parts.push_back({source.get(), share});
     }
-    std::ranges::sort(touched);
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    _builtArea = area;
 
-    std::vector<TileKey> changed;
-    for (const TileKey key : touched) {
+    std::vector<const std::pair<const TileKey, std::vector<Part>>*> changed;
+    for (const auto& input : inputs) {
         std::uint64_t signature = 0;
-        for (const auto& source : job.sources)
-            if (const Source::Share* share = source->ShareOf(key))
-                signature = signature * 31 + share->signature;
-        if (std::exchange(_signatures[key], signature) != signature)
-            changed.push_back(key);
+        for (const Part& part : input.second)
+            signature = signature * 31 + part.share->signature;
+        if (std::exchange(_signatures[input.first], signature) != signature)
+            changed.push_back(&input);
     }
 
     Result result{std::vector<NavTile>(changed.size())};
     ShareOut(changed.size(), [&](std::size_t index) {
-        const TileKey key = changed[index];
+        const auto& [key, parts] = *changed[index];
         std::vector<Vec3> triangles;
-        for (const auto& source : job.sources)
-            if (const Source::Share* share = source->ShareOf(key))
-                for (const std::uint32_t triangle : share->triangles)
-                    triangles.insert(triangles.end(), &source->triangles[3 * triangle],
-                                     &source->triangles[3 * triangle] + 3);
+        for (const auto& [source, share] : parts)
+            for (const std::uint32_t triangle : share->triangles)
+                triangles.insert(triangles.end(), &source->triangles[3 * triangle],
+                                 &source->triangles[3 * triangle] + 3);
         if (!_stop.stop_requested())
             result.tiles[index] = BakeTile({key.first, key.second}, triangles, area);
     });
