@@ -105,20 +105,28 @@ TEST_F(NavigationTest, ARebuildRedoesOnlyChangedTilesAndAgentsWalkOnThroughIt) {
     EXPECT_THAT(walker.GetObject().Position(), IsNear(goal, 0.02f));
 }
 
-TEST_F(NavigationTest, ATileComesBackWhenWhatChangedItGoesAndNothingElseIsRedone) {
-    const Vec3 from{8, 0, 1}, to{8, 0, 15};
-    ASSERT_EQ(_navigation->CalculatePath(from, to).corners.size(), 2u);
+TEST_F(NavigationTest, ATileComesBackWhenWhatChangedItMovesOrGoesAndNothingElseIsRedone) {
+    const Vec3 from{8, 0, 1}, to{8, 0, 15}, elsewhere{-32, 0, -32};
+    const auto corners = [&](Vec3 offset) {
+        return _navigation->CalculatePath(from + offset, to + offset).corners.size();
+    };
+    ASSERT_EQ(corners({}), 2u);
     Object& wall = Block({8, 2, 8}, {8, 4, 1});
     Rebuild();
-    EXPECT_GT(_navigation->CalculatePath(from, to).corners.size(), 2u);
+    EXPECT_GT(corners({}), 2u);
 
     Rebuild();
     EXPECT_EQ(_navigation->LastRebuiltTileCount(), 0) << "nothing changed";
+    wall.SetPosition(wall.Position() + elsewhere);
+    Rebuild();
+    EXPECT_EQ(_navigation->LastRebuiltTileCount(), 2);
+    EXPECT_EQ(corners({}), 2u) << "where it was";
+    EXPECT_GT(corners(elsewhere), 2u);
     wall.Destroy();
     RunFrames(1);
     Rebuild();
     EXPECT_EQ(_navigation->LastRebuiltTileCount(), 1);
-    EXPECT_EQ(_navigation->CalculatePath(from, to).corners.size(), 2u);
+    EXPECT_EQ(corners(elsewhere), 2u);
 }
 
 TEST_F(NavigationTest, AgentsPassEachOtherAndObstacles) {
