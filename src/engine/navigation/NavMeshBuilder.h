@@ -61,6 +61,7 @@ private:
         std::uint64_t build = 0;
     };
 
+    /// What one build is given.
     struct Job {
         /// Every source, in the order of their colliders.
         std::vector<std::shared_ptr<Source>> sources;
