@@ -223,6 +223,36 @@ PLAY_WITH(LandingPlay, SavedWhileCarried) {
         EXPECT_TRUE(Rests(buildings[0]->GetObject()));
         EXPECT_NEAR(buildings[0]->GetObject().Position().y, GroundLevel, Resting);
     }
+    {
+        SCOPED_TRACE("a bungalow carried a little into the meadow");
+        constexpr float Sunk = 0.25f, LowestAim = 2, AimStep = 0.05f;
+        QuitToMenu();
+        StartMap(MapType::Meadow);
+        RemovePopulation();
+        TakeGravityGun();
+        Teleport({5, 0, -40});
+        Object& bungalow = Spawn(InventoryTabType::Buildings, "Bungalow", Vec3(5, 0, -18));
+        CloseInventory();
+        Grab(bungalow);
+        // Aimed a little low, the gun holds it partly in the ground; deeper, loading would lift it anyway.
+        const Vec3 aim = bungalow.Require<PlacedObject>().BoxCollider().WorldBounds().Center();
+        for (float lower = 0; bungalow.Position().y > GroundLevel - Sunk && lower < LowestAim; lower += AimStep) {
+            LookAt(aim - Vec3(0, lower, 0));
+            Player().Wait(0.2);
+        }
+        ASSERT_LT(bungalow.Position().y, GroundLevel - Sunk);
+        ASSERT_GT(bungalow.Position().y, GroundLevel - 0.5f);
+        SaveGame();
+
+        LoadGame(MapType::Meadow);
+        Player().Wait(1);
+        const auto buildings = GetScene().FindAll<Building>();
+        ASSERT_EQ(buildings.size(), 1u);
+        LookAt(Horizontal(buildings[0]->BoxCollider().WorldBounds().Center()));
+        Player().Shot("SavedWhileCarried-3-bungalow");
+        EXPECT_TRUE(Rests(buildings[0]->GetObject()));
+        EXPECT_NEAR(buildings[0]->BoxCollider().WorldBounds().min.y, GroundLevel, Resting) << "it stands on the meadow";
+    }
 }
 
 PLAY_WITH(LandingPlay, FighterKilledInTheAir) {

@@ -224,6 +224,12 @@ bool IsOffTheGround(const IMovableObject& building) {
     return grounded && here.center.y > grounded->center.y + Tolerance;
 }
 
+bool IsSunk(const IMovableObject& building) {
+    constexpr float Tolerance = 0.1f;
+    const engine::Object& object = *building.GameObject();
+    return DepthUnderground(object.Position(), object) > Tolerance;
+}
+
 void SetDownOnGround(const IMovableObject& building) {
     engine::Object& object = *building.GameObject();
     const Stand here = StandOf(building.BoxCollider());

@@ -35,4 +35,8 @@ void SetDownOnGround(const IMovableObject& building);
 /// Whether the building's footprint is clear of the ground and the solid scenery under it, as it is in the air.
 bool IsOffTheGround(const IMovableObject& building);
 
+/// Whether the building's base lies below the ground under it, as when the gravity gun carried it partly into the
+/// ground. One placed on a slope has its base on the ground.
+bool IsSunk(const IMovableObject& building);
+
 } // namespace Code::Logic

@@ -63,9 +63,10 @@ void GameWorldService::Rebuild(const Data::SavedMapData& record) {
         Restore(entry, [&](const auto&... item) { return spawning.SpawnInterior(item..., true); });
     for (const auto& entry : record.PlayerVehiclesData.ObjectPersistentData)
         Restore(entry, [&](const auto&... item) { return spawning.SpawnVehicle(item..., true); });
-    // One saved while the crane held it or the gun carried it would hang where it was, furniture and all.
+    // One saved while the crane held it or the gun carried it would hang where it was, furniture and all, or stand
+    // partly in the ground.
     for (const Logic::Building* building : buildings)
-        if (building && Logic::IsOffTheGround(*building))
+        if (building && (Logic::IsOffTheGround(*building) || Logic::IsSunk(*building)))
             Logic::SetDownOnGround(*building);
     if (!spawning.PersistentBuildings().empty())
         _services.navMesh.BakeSurfaceAsync();
