@@ -73,7 +73,8 @@ std::optional<float> GapBelow(engine::Engine& engine, Vec3 point, const Object& 
 }
 
 /// How far a building that has settled stands clear of what is under it: as little as any point of a 3 by 3 grid
-/// over its footprint does. Nothing for one that is carried, hangs, falls or is a ghost, whose footprint is off.
+/// over its footprint or its base point does. Placing stands the base on the surface under it, which may be a post
+/// that the grid misses. Nothing for one that is carried, hangs, falls or is a ghost, whose footprint is off.
 std::optional<float> BuildingGap(const Building& building) {
     constexpr float Inset = 0.9f;
     const engine::BoxCollider& footprint = building.BoxCollider();
@@ -83,7 +84,8 @@ std::optional<float> BuildingGap(const Building& building) {
         return std::nullopt;
     const engine::Pose& pose = footprint.GetObject().WorldPose();
     const Vec3 half = footprint.Size() / 2.0f;
-    float gap = engine::Infinity;
+    float gap = GapBelow(building.GetEngine(), building.GetObject().Position(), building.GetObject())
+                    .value_or(engine::Infinity);
     for (const float x : {-Inset, 0.0f, Inset})
         for (const float z : {-Inset, 0.0f, Inset}) {
             const Vec3 bottom = pose.TransformPoint(footprint.Center() + half * Vec3(x, -1, z));
