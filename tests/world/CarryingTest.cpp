@@ -82,12 +82,19 @@ TEST_F(Carrying, ADroppedBuildingLandsUprightWithItsFurnitureAndSetsFast) {
 // Only the ground and scenery without a body hold a building up: all else may move off and leave it hanging.
 TEST_F(Carrying, ABuildingLetGoComesToRestOnTheGround) {
     constexpr double Settle = 3.1;
-    const std::pair<std::string, std::function<Object*(Vec3)>> cases[]{
+    struct Case {
+        std::string name;
+        std::function<Object*(Vec3)> putUnder;
+        /// Pitch, heading and roll in degrees: the crane's swinging platform may leave it leaning.
+        Vec3 angles{0};
+    };
+    const Case cases[]{
         {"high in the air", [](Vec3) { return nullptr; }},
         {"over another building", [&](Vec3 at) { return &Shop(at).GetObject(); }},
         {"over furniture", [&](Vec3 at) { return &Sofa(at).GetObject(); }},
+        {"leaning", [](Vec3) { return nullptr; }, {10, 30, -8}},
     };
-    for (const auto& [name, putUnder] : cases) {
+    for (const auto& [name, putUnder, angles] : cases) {
         SCOPED_TRACE(name);
         Building& shop = Shop(Site + Vec3(30, 0, 0));
         Object& target = Grab(shop);
@@ -95,10 +102,13 @@ TEST_F(Carrying, ABuildingLetGoComesToRestOnTheGround) {
         for (int frame = 0; frame < 200; ++frame, Player().Step())
             target.SetPosition(engine::MoveTowards(target.Position(), drop + engine::axis::Up, 0.5f));
         const Object* under = putUnder(Site);
+        shop.GetObject().SetRotation(engine::Euler(angles));
         shop.FinishControlledMove();
         Player().Wait(Settle);
         EXPECT_TRUE(shop.Body().IsKinematic());
         EXPECT_NEAR(shop.GetObject().Position().y, 0, 0.05f);
+        EXPECT_THAT(shop.GetObject().Up(), IsNear(engine::axis::Up));
+        EXPECT_NEAR(engine::EulerAngles(shop.GetObject().Rotation()).y, angles.y, 0.5f) << "it keeps its heading";
         if (under) {
             const engine::Bounds footprint = shop.BoxCollider().WorldBounds();
             const Vec3 middle = under->Require<PlacedObject>().BoxCollider().WorldBounds().Center();

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "frame/helpers/LayersData.h"
+#include "frame/helpers/TransformExtensions.h"
 #include "player/damage/Ragdoll.h"
 #include "world/objects/SpawnableContracts.h"
 
@@ -232,6 +233,8 @@ bool IsSunk(const IMovableObject& building) {
 
 void SetDownOnGround(const IMovableObject& building) {
     engine::Object& object = *building.GameObject();
+    // The crane's platform swings, and what it lets go of would come to rest leaning.
+    object.SetRotation(Helpers::TransformExtensions::GetYRotation(object));
     const Stand here = StandOf(building.BoxCollider());
     const std::optional<Stand> grounded = StandOnGround(here, object);
     if (!grounded)

@@ -27,9 +27,9 @@ float DistanceInsideWorld(engine::Engine& engine, const engine::Ray& ray, float 
 /// where it would fall for ever.
 void SetDownClear(const IMovableObject& movable, engine::Vec3 from);
 
-/// Brings a building that has stopped falling down onto the ground or solid scenery under its footprint, with all
-/// that is within it. Where a body or a character is in the way, which could move off and leave it hanging, it comes
-/// down at the nearest place beside it that is clear; with none within reach, where it is.
+/// Brings a building that has stopped falling upright and down onto the ground or solid scenery under its footprint,
+/// with all that is within it. Where a body or a character is in the way, which could move off and leave it hanging, it
+/// comes down at the nearest place beside it that is clear; with none within reach, where it is.
 void SetDownOnGround(const IMovableObject& building);
 
 /// Whether the building's footprint is clear of the ground and the solid scenery under it, as it is in the air.
