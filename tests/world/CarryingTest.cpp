@@ -3,6 +3,7 @@
 #include "frame/helpers/ObjectParentComponent.h"
 #include "player/damage/ConnectedRagdoll.h"
 #include "player/damage/Damagable.h"
+#include "ui/inventory/InventoryTabs.h"
 #include "world/SandboxTest.h"
 #include "world/moving/LiftPointService.h"
 #include "world/moving/MovableObjectService.h"
@@ -119,6 +120,17 @@ TEST_F(Carrying, ABuildingLetGoComesToRestOnTheGround) {
             placed->Remove();
         Player().Step();
     }
+}
+
+TEST_F(Carrying, ABuildingPlacedOnTheRoofOfAnotherStandsBesideItOnTheGround) {
+    const Building& below = Shop();
+    const engine::Bounds roof = below.BoxCollider().WorldBounds();
+    const Code::UI::SpawnRequest request{"Cottage", engine::WithY(roof.Center(), roof.max.y), {}};
+    const Object& above = *Code::UI::InventoryTab::Of(Code::UI::InventoryTabType::Buildings).spawn(Spawning(), request);
+    Player().Step();
+    EXPECT_NEAR(above.Position().y, 0, 0.05f);
+    const engine::Bounds footprint = above.Require<PlacedObject>().BoxCollider().WorldBounds();
+    EXPECT_FALSE(footprint.Contains(engine::WithY(roof.Center(), footprint.Center().y))) << "it stands beside";
 }
 
 TEST_F(Carrying, WhatHangsOnTheHookIsOutOfReach) {

@@ -2,6 +2,7 @@
 
 #include "frame/staticdata/StaticDataService.h"
 #include "world/buildings/Building.h"
+#include "world/moving/Underground.h"
 #include "world/spawning/InventorySpawningService.h"
 
 namespace Code::UI {
@@ -29,8 +30,11 @@ Object* SpawnVehicle(Spawning& spawning, const SpawnRequest& item) {
     return spawning.SpawnVehicle(item.id, item.position, item.rotation, !item.ghost);
 }
 
+// The ghost may stand on the flat roof of a placed building, which can be carried off: the house comes down beside it.
 Object* SpawnBuilding(Spawning& spawning, const SpawnRequest& item) {
     const Logic::Building* building = spawning.SpawnBuilding(item.id, item.position, item.rotation, !item.ghost);
+    if (building && !item.ghost && Logic::IsOffTheGround(*building))
+        Logic::SetDownOnGround(*building);
     return building ? building->GameObject() : nullptr;
 }
 
