@@ -69,6 +69,7 @@ struct Bounds {
     bool Contains(Vec3 point) const { return Overlaps({point, point}); }
     bool Overlaps(const Bounds& other) const;
     Bounds Transformed(const Pose& pose) const;
+    bool operator==(const Bounds&) const = default;
 };
 
 inline float Clamp01(float value) {

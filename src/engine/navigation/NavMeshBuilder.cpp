@@ -16,10 +16,6 @@ glm::ivec2 TileAt(Vec3 point) {
     return glm::floor(Vec2(point.x, point.z) / NavMesh::TileSize);
 }
 
-bool SameBounds(const Bounds& one, const Bounds& other) {
-    return one.min == other.min && one.max == other.max;
-}
-
 /// The triangles that reach into each tile, margin included, by their place in `triangles`.
 std::map<TileKey, std::vector<std::uint32_t>> SortIntoTiles(const std::vector<Vec3>& triangles, const Bounds& area) {
     std::map<TileKey, std::vector<std::uint32_t>> tiles;
@@ -97,7 +93,7 @@ bool NavMeshBuilder::IsReady() const {
 }
 
 void NavMeshBuilder::Source::ShareAmongTiles(const Bounds& area) {
-    if (sharedArea && SameBounds(*sharedArea, area))
+    if (sharedArea == area)
         return;
     sharedArea = area;
     shares.clear();
@@ -122,7 +118,7 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const Job& job, const Bounds& area)
     };
     // Only the tiles that a changed source reaches, now or before, can have changed; a new area changes them all.
     std::map<TileKey, std::vector<Part>> inputs;
-    if (!_builtArea || !SameBounds(*_builtArea, area)) {
+    if (_builtArea != area) {
         for (const auto& [key, signature] : _signatures)
             inputs[key];
         for (const auto& source : job.sources) {
