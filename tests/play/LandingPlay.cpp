@@ -43,12 +43,6 @@ bool IsUnder(const Object& building, Vec3 point) {
     return point.x > bounds.min.x && point.x < bounds.max.x && point.z > bounds.min.z && point.z < bounds.max.z;
 }
 
-void HoldUntil(Driver& player, const Target& button, const std::function<bool()>& done) {
-    player.Hold(button);
-    player.WaitUntil(done, 15, "the end of " + button.name, button.where);
-    player.Release(button);
-}
-
 /// Works the gravity gun and the crane of the building site.
 class LandingPlay : public Play {
 protected:
@@ -89,7 +83,7 @@ protected:
     void Hoist(const MachineryCrane& crane, const Object& house) {
         const auto& load = house.Require<PlacedObject>();
         Player().WaitUntil([&] { return load.GetLiftPointService()->HookPreviewShown(); }, 2.1, "the marker");
-        HoldUntil(Player(), "HookDown", [&] { return crane.Load() == &load; });
+        Player().HoldUntil("HookDown", 15, [&] { return crane.Load() == &load; });
         Player().HoldFor("HookUp", 4);
         Player().Wait(2);
     }

@@ -33,12 +33,6 @@ Vec3 AnglesOf(const Object& part) {
     return {engine::DeltaAngle(0, angles.x), engine::DeltaAngle(0, angles.y), 0};
 }
 
-void HoldUntil(Driver& player, const Target& button, const std::function<bool()>& done) {
-    player.Hold(button);
-    player.WaitUntil(done, 15, "the end of " + button.name, button.where);
-    player.Release(button);
-}
-
 } // namespace
 
 TEST_F(Play, CraneMovesALoad) {
@@ -79,7 +73,7 @@ TEST_F(Play, CraneMovesALoad) {
         Player().WaitUntil([&] { return load.GetLiftPointService()->HookPreviewShown(); }, 2.1, "the marker");
         if (name == "furniture")
             Player().Shot("CraneMovesALoad-2-marker");
-        HoldUntil(Player(), "HookDown", [&] { return crane.Load() == &load; });
+        Player().HoldUntil("HookDown", 15, [&] { return crane.Load() == &load; });
         EXPECT_FALSE(load.GetLiftPointService()->HookPreviewShown());
 
         Player().HoldFor("HookUp", 2.5);

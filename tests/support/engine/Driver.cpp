@@ -87,6 +87,12 @@ void Driver::HoldFor(const Target& control, double seconds) {
     Release(control);
 }
 
+void Driver::HoldUntil(const Target& control, double seconds, const std::function<bool()>& done) {
+    Hold(control);
+    WaitUntil(done, seconds, "the end of " + control.name, control.where);
+    Release(control);
+}
+
 void Driver::Push(const Target& stick, Vec2 direction) {
     const auto held = _held.find(stick.name);
     Stick* pushed = held != _held.end() && held->second.object ? held->second.object->GetInChildren<Stick>() : nullptr;

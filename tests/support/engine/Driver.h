@@ -49,6 +49,8 @@ public:
     /// Each control that is held has a finger of its own, until it is released.
     void Hold(const Target& control);
     void HoldFor(const Target& control, double seconds);
+    /// Releases it as soon as the condition holds, and throws when it still does not after that long.
+    void HoldUntil(const Target& control, double seconds, const std::function<bool()>& done);
     /// Holds a stick in that direction; call it again to steer.
     void Push(const Target& stick, engine::Vec2 direction);
     void PushFor(const Target& stick, engine::Vec2 direction, double seconds);
