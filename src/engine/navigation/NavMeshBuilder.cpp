@@ -34,6 +34,13 @@ std::map<TileKey, std::vector<std::uint32_t>> SortIntoTiles(const std::vector<Ve
     return tiles;
 }
 
+/// Appends the corners of the triangles at those places among `triangles`.
+void AppendTriangles(const std::vector<Vec3>& triangles, const std::vector<std::uint32_t>& places,
+                     std::vector<Vec3>& to) {
+    for (const std::uint32_t place : places)
+        to.insert(to.end(), &triangles[3 * place], &triangles[3 * place] + 3);
+}
+
 std::uint64_t SignatureOf(const std::vector<Vec3>& triangles) {
     return std::hash<std::string_view>()(
         {reinterpret_cast<const char*>(triangles.data()), triangles.size() * sizeof(Vec3)});
@@ -100,8 +107,7 @@ void NavMeshBuilder::Source::ShareAmongTiles(const Bounds& area) {
     std::vector<Vec3> corners;
     for (auto& [tile, indices] : SortIntoTiles(triangles, area)) {
         corners.clear();
-        for (const std::uint32_t index : indices)
-            corners.insert(corners.end(), &triangles[3 * index], &triangles[3 * index] + 3);
+        AppendTriangles(triangles, indices, corners);
         shares.push_back({tile, SignatureOf(corners), std::move(indices)});
     }
 }
@@ -153,9 +159,7 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const Job& job, const Bounds& area)
         const auto& [key, parts] = *changed[index];
         std::vector<Vec3> triangles;
         for (const auto& [source, share] : parts)
-            for (const std::uint32_t triangle : share->triangles)
-                triangles.insert(triangles.end(), &source->triangles[3 * triangle],
-                                 &source->triangles[3 * triangle] + 3);
+            AppendTriangles(source->triangles, share->triangles, triangles);
         if (!_stop.stop_requested())
             result.tiles[index] = BakeTile({key.first, key.second}, triangles, area);
     });
