@@ -50,10 +50,34 @@ TEST_F(RenderingTest, StaticLooseAndSkinnedThingsCastShadowsUntilTheyGo) {
     }
 }
 
+TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {
+    Make(R"({"components": {"Environment": {"sunAngle": [90, 45]}, "StaticScenery": {},
+                            "MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    // The sun stands 45 degrees up in the east, so a block 3 m up shades the ground 3 m west of it.
+    const Vec3 toShade{-3, -3, 0}, still{-2, 3, 9};
+    const float litUnderStill = Seen(still + toShade).r;
+    Make(R"({"position": [-2, 3, 9], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    const std::vector<Vec3> stops{{5, 3, 8}, {-4, 3, 3}, {4, 3, 1}, {5, 3, 8}, {-1, 3, 6}};
+    std::vector<float> lit;
+    for (const Vec3 stop : stops)
+        lit.push_back(Seen(stop + toShade).r);
+    Object& block = Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+        block.SetPosition(stops[stop]);
+        EXPECT_LT(Seen(stops[stop] + toShade).r, lit[stop] - 0.15f) << stop;
+        EXPECT_LT(Seen(still + toShade).r, litUnderStill - 0.15f) << stop;
+        for (std::size_t other = 0; other < stops.size(); ++other)
+            if (stops[other] != stops[stop])
+                EXPECT_EQ(Seen(stops[other] + toShade).r, lit[other]) << stop << " " << other;
+    }
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";
     Object& tinted = Make(crate);
+    // Both counts are taken once the shadows stand still, so that neither has shadows redrawn.
+    _rendering.Capture();
     _rendering.Capture();
     const DrawCounters one = _rendering.Counters();
     Make(crate).SetPosition({3, 0, 0});
@@ -64,7 +88,7 @@ TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     EXPECT_GT(red.r, red.g * 1.8f);
     EXPECT_GT(green.g, green.r * 1.8f);
     EXPECT_EQ(_rendering.Counters().drawCalls, one.drawCalls);
-    EXPECT_EQ(_rendering.Counters().triangles, one.triangles + 2 * 12);
+    EXPECT_EQ(_rendering.Counters().triangles, one.triangles + 12);
 }
 
 TEST_F(RenderingTest, StripesRunOnlyOnceTheirSpeedIsSet) {

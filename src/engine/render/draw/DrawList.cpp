@@ -48,6 +48,7 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
     Sighting sighting{_frustum.Touches(bounds), castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
     sighting.distance = glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
     sighting.radius = glm::length(bounds.Size()) / 2;
+    sighting.bounds = bounds;
     if (const float steps = sighting.distance * _finestAtOneMetre / FirstDetailStep; steps >= 1)
         sighting.smallestPiece = std::ldexp(FirstDetailStep, std::ilogb(steps)) / scale;
     return sighting;
@@ -57,6 +58,7 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
                        const Renderer* renderer, std::vector<Mat4> skin) {
     MeshDraw draw{.mesh = &_meshes.emplace_back(mesh), .transform = transform, .distance = sighting.distance};
     draw.radius = sighting.radius;
+    draw.bounds = sighting.bounds;
     draw.mirrored = glm::determinant(glm::mat3(skin.empty() ? transform : skin.front())) < 0;
     // A figure is made of small pieces that are all missed.
     const float smallest = sighting.smallestPiece / (skin.empty() ? 1 : 2);

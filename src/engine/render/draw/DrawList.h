@@ -30,6 +30,8 @@ struct Sighting {
     /// To the nearest point of its bounds.
     float distance = 0;
     float radius = 0;
+    /// In the world.
+    Bounds bounds;
     /// Pieces below this size, in the mesh's own units, are left out. It moves in steps, so that copies share draws.
     float smallestPiece = 0;
 
@@ -46,6 +48,8 @@ struct MeshDraw {
     bool mirrored = false;
     float distance = 0;
     float radius = 0;
+    /// In the world, round all that the draw can cover.
+    Bounds bounds;
     std::span<const Mat4> skin;
 };
 

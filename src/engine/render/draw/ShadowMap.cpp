@@ -18,6 +18,8 @@ constexpr float StepsAcross = 16;
 constexpr float LowFlight = 30;
 constexpr int MostDoublings = 3;
 constexpr float SmallestCasterInTexels = 10;
+/// A caster's edge may fall on the texel beside the one its bounds end in.
+constexpr float CasterMarginInTexels = 1;
 
 } // namespace
 
@@ -51,18 +53,79 @@ void ShadowMap::Draw(const ShadowArea& area, const std::shared_ptr<const StaticB
     const gl::SavedState saved;
     // Only the faces turned away from the sun are drawn, so a lit face can never shadow itself.
     glCullFace(GL_FRONT);
+    TileSet stale;
     if (_drawnScenery.lock() != scenery || _drawnProjection != area.projection) {
         DrawScenery(area, *scenery, painter);
         _drawnScenery = scenery;
         _drawnProjection = area.projection;
+        _drawnCasters.clear();
+        stale.set();
     }
+    // A caster drawn again just as before writes the depths that are there already, so only the tiles under what
+    // moved, came or went are restored, and only the casters over them are drawn.
+    std::vector<Footprint> footprints;
+    footprints.reserve(casters.size());
+    for (const MeshDraw& caster : casters)
+        footprints.push_back(FootprintOf(caster, area));
+    for (Footprint& footprint : footprints)
+        if (const auto same = std::ranges::find(_drawnCasters, footprint); same != _drawnCasters.end())
+            same->tiles.reset();
+        else
+            stale |= footprint.tiles;
+    for (const Footprint& gone : _drawnCasters)
+        stale |= gone.tiles;
+    _drawnCasters = std::move(footprints);
+
     _target.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryTarget.Id());
-    glBlitFramebuffer(0, 0, Size, Size, 0, 0, Size, Size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    MeshPainter::SortForInstancing(casters);
-    painter.Draw(casters, {area.projection});
+    Restore(stale);
+    std::vector<MeshDraw> redrawn;
+    for (std::size_t index = 0; index < casters.size(); ++index)
+        if ((_drawnCasters[index].tiles & stale).any())
+            redrawn.push_back(casters[index]);
+    MeshPainter::SortForInstancing(redrawn);
+    painter.Draw(redrawn, {area.projection});
     glCullFace(GL_BACK);
     _depth.Bind(MeshPass::ShadowUnit);
+}
+
+void ShadowMap::Restore(const TileSet& tiles) {
+    // A run of tiles along a row is one copy.
+    for (int row = 0; row < Tiles; ++row) {
+        for (int column = 0; column < Tiles;) {
+            if (!tiles[row * Tiles + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < Tiles && tiles[row * Tiles + column])
+                ++column;
+            glBlitFramebuffer(first * TileSize, row * TileSize, column * TileSize, (row + 1) * TileSize,
+                              first * TileSize, row * TileSize, column * TileSize, (row + 1) * TileSize,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+}
+
+ShadowMap::Footprint ShadowMap::FootprintOf(const MeshDraw& caster, const ShadowArea& area) {
+    Footprint footprint{*caster.mesh, caster.range, caster.transform, {caster.skin.begin(), caster.skin.end()}};
+    const Mat4 toMap = area.ToMap();
+    Vec2 least(Infinity), most(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? caster.bounds.max.x : caster.bounds.min.x,
+                         corner & 2 ? caster.bounds.max.y : caster.bounds.min.y,
+                         corner & 4 ? caster.bounds.max.z : caster.bounds.min.z);
+        const Vec2 texel = Vec2(toMap * Vec4(point, 1)) * static_cast<float>(Size);
+        least = glm::min(least, texel);
+        most = glm::max(most, texel);
+    }
+    const auto tileOf = [](Vec2 texel) { return glm::ivec2(glm::floor(texel / static_cast<float>(TileSize))); };
+    const glm::ivec2 first = glm::max(tileOf(least - CasterMarginInTexels), 0);
+    const glm::ivec2 last = glm::min(tileOf(most + CasterMarginInTexels), Tiles - 1);
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column)
+            footprint.tiles.set(row * Tiles + column);
+    return footprint;
 }
 
 void ShadowMap::DrawScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/draw/MeshPainter.h"
 
+#include <bitset>
+
 namespace engine {
 
 class StaticBatches;
@@ -18,10 +20,14 @@ struct ShadowArea {
     float reach;
 };
 
-/// What the sun sees. The static scenery's share is kept until the area moves on.
+/// What the sun sees. The static scenery's share is kept until the area moves on, and copied back only under the
+/// casters that moved.
 class ShadowMap {
 public:
     static constexpr int Size = 2048;
+    /// Texels along a side of a tile, the unit in which the map is restored from the scenery's share.
+    static constexpr int TileSize = 128;
+    static constexpr int Tiles = Size / TileSize;
 
     ShadowMap();
 
@@ -30,6 +36,26 @@ public:
               std::vector<MeshDraw>& casters, MeshPainter& painter);
 
 private:
+    using TileSet = std::bitset<Tiles * Tiles>;
+
+    /// A caster as it was drawn, and the tiles it may have covered.
+    struct Footprint {
+        /// Held, so that no other mesh can take its address while it is remembered.
+        Asset<Mesh> mesh;
+        SubMesh range;
+        Mat4 transform;
+        std::vector<Mat4> skin;
+        TileSet tiles;
+
+        bool operator==(const Footprint& other) const {
+            return mesh == other.mesh && range.firstIndex == other.range.firstIndex &&
+                   range.indexCount == other.range.indexCount && transform == other.transform && skin == other.skin;
+        }
+    };
+
+    /// Copies the scenery's depth back over `tiles`, from the bound read framebuffer to the bound draw framebuffer.
+    static void Restore(const TileSet& tiles);
+    static Footprint FootprintOf(const MeshDraw& caster, const ShadowArea& area);
     void DrawScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter);
 
     gl::Texture _sceneryDepth{glm::ivec2(Size), GL_DEPTH_COMPONENT16};
@@ -38,6 +64,8 @@ private:
     gl::Framebuffer _target{nullptr, _depth};
     std::weak_ptr<const StaticBatches> _drawnScenery;
     Mat4 _drawnProjection{0};
+    /// What the map holds besides the scenery.
+    std::vector<Footprint> _drawnCasters;
 };
 
 } // namespace engine
