@@ -17,12 +17,21 @@ namespace {
 /// The sun of a picture without a sky stands over the photographer's shoulder.
 constexpr Vec2 StudioSunAngle{180 + 38, 45};
 
+/// The colour and depth that a picture is drawn into, away from the screen.
+struct OffscreenTarget {
+    explicit OffscreenTarget(glm::ivec2 size) : color(size, GL_RGBA8), depth(size, GL_DEPTH_COMPONENT24) {}
+
+    gl::Texture color;
+    gl::Texture depth;
+    /// Left bound when made.
+    gl::Framebuffer framebuffer{&color, depth};
+};
+
 Picture DrawOffscreen(glm::ivec2 size, auto draw) {
     const gl::SavedState saved;
-    const gl::Texture color(size, GL_RGBA8), depth(size, GL_DEPTH_COMPONENT24);
-    const gl::Framebuffer target(&color, depth);
+    const OffscreenTarget target(size);
     draw();
-    return target.ReadPixels();
+    return target.framebuffer.ReadPixels();
 }
 
 } // namespace
@@ -31,6 +40,8 @@ struct Rendering::Gpu {
     explicit Gpu(Rendering& rendering) : world(rendering) {}
 
     WorldPainter world;
+    /// Kept from one capture to the next, so that a frame costs no new buffers.
+    std::unique_ptr<OffscreenTarget> captures;
     std::map<std::weak_ptr<const Sprite>, gl::Texture, std::owner_less<>> sprites;
 };
 
@@ -86,7 +97,13 @@ void Rendering::DrawWorld(const View& view) {
 
 Picture Rendering::Capture(int newPictures) {
     EnsureContext();
-    return DrawOffscreen(_engine.ScreenSize(), [&] { Draw(newPictures); });
+    Gpu& gpu = GetGpu();
+    const gl::SavedState saved;
+    if (const glm::ivec2 size = _engine.ScreenSize(); !gpu.captures || gpu.captures->color.Size() != size)
+        gpu.captures = std::make_unique<OffscreenTarget>(size);
+    gpu.captures->framebuffer.Bind();
+    Draw(newPictures);
+    return gpu.captures->framebuffer.ReadPixels();
 }
 
 Picture Rendering::Photograph(std::initializer_list<const Object*> roots, const View& view, bool withSky) {
