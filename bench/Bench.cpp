@@ -4,6 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Rendering.h"
+#include "frame/startup/LoadingCurtain.h"
+#include "frame/states/GameStateMachine.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "world/spawning/InventorySpawningService.h"
 
@@ -21,6 +23,25 @@ Game::Game() {
 void Game::DrawFrame() {
     RunFrame();
     GetEngine().Get<engine::Rendering>().Capture(engine::Rendering::NewPicturesPerFrame);
+}
+
+void Game::StartMapDrawing(Code::Logic::MapType map) {
+    const auto& data = *Get<Code::Services::IStaticDataService>().MapsStaticData().GetMapData(map);
+    Player().Tap("NewGame");
+    Player().Tap("List/" + data.ID());
+    if (map == Code::Logic::MapType::Fallowmere) {
+        Player().Tap("PlayFree");
+    } else {
+        Player().Tap("PlayForAd");
+        WatchAd();
+    }
+    do
+        DrawFrame();
+    while (!Get<Code::Infrastructure::GameStateMachine>().IsIn<Code::Infrastructure::GameLoopState>());
+}
+
+bool Game::CurtainIsUp() {
+    return Get<Code::Infrastructure::LoadingCurtain>().GetObject().ActiveSelf();
 }
 
 void Game::Furnish(std::size_t count) {

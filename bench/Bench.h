@@ -18,6 +18,10 @@ public:
     void RunFrame() { GetEngine().RunFrame(support::FrameSeconds); }
     /// Runs a frame and draws it, returning when the picture is finished.
     void DrawFrame();
+    /// Starts a new game in `map` as `StartMap` does, drawing every frame, and returns once the curtain is lifting.
+    void StartMapDrawing(Code::Logic::MapType map);
+    /// Whether the curtain over a load is still up, or fading.
+    bool CurtainIsUp();
     /// Pieces of every kind, each on a free and level spot away from the start and the roads, all at rest.
     void Furnish(std::size_t count);
 

@@ -111,6 +111,28 @@ void OpenInventory(benchmark::State& state) {
     Measure(state, [&] { game.DrawFrame(); });
 }
 
+/// An iteration is a new run of the game into a map, the maps in turn. It takes the longest frame from the moment the
+/// curtain over the load begins to lift to two seconds after it has gone.
+void DrawFirstFrames(benchmark::State& state) {
+    constexpr Code::Logic::MapType Maps[] = {Code::Logic::MapType::Fallowmere, Code::Logic::MapType::Airport,
+                                             Code::Logic::MapType::Meadow, Code::Logic::MapType::Construction};
+    constexpr int FramesAfterLoad = 120;
+    std::vector<double> longest;
+    for ([[maybe_unused]] auto iteration : state) {
+        Game game;
+        game.DrawFrame();
+        game.StartMapDrawing(Maps[longest.size() % std::size(Maps)]);
+        double worst = 0;
+        while (game.CurtainIsUp())
+            worst = std::max(worst, TimeOf([&] { game.DrawFrame(); }));
+        for (int frame = 0; frame < FramesAfterLoad; ++frame)
+            worst = std::max(worst, TimeOf([&] { game.DrawFrame(); }));
+        state.SetIterationTime(longest.emplace_back(worst));
+    }
+    state.counters["median_ms"] = MedianOf(longest) * 1000;
+    state.counters["worst_ms"] = std::ranges::max(longest) * 1000;
+}
+
 void Save(benchmark::State& state) {
     Game game;
     game.StartMap();
@@ -124,6 +146,7 @@ void Save(benchmark::State& state) {
 const bool registered[] = {
     Register("Draw/Town", 1400, DrawTown),
     Register("Draw/InventoryOpening", 30, OpenInventory),
+    Register("Draw/FirstFrames", 8, DrawFirstFrames),
     Register("Nav/AfterBuilding", 15, [](auto& state) { RebuildNavigation(state, false); }),
     Register("Nav/Whole", 7, [](auto& state) { RebuildNavigation(state, true); }),
     Register("Load/Menu", 5, StartToMenu),
