@@ -72,6 +72,27 @@ TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {
     }
 }
 
+TEST_F(RenderingTest, TheSceneryShadowsMovedAlongWithTheCameraMatchThoseDrawnAfresh) {
+    _engine.SetScreenSize({640, 360});
+    Make(R"({"components": {"Environment": {"sunAngle": [120, 40]}, "StaticScenery": {},
+                            "MeshRenderer": {"model": {"shapes": [{"plane": 400, "color": "stone"}]}}}})");
+    Make(R"({"components": {"StaticScenery": {}, "MeshRenderer": {"model": {"shapes": [
+        {"box": [1, 6, 1], "on": 0, "repeat": [[15, 9, 0, 0], [15, 0, 0, 9]], "at": [-63, 0, -63]}]}}}})");
+    Object& camera = _camera.GetObject();
+    // Looking low along one axis and then the other, so that what comes in at the sides of the map shows.
+    for (const float heading : {0.0f, 90.0f}) {
+        camera.SetRotation(Euler(12, heading, 0));
+        for (const float along : {0.0f, 7.0f, 15.0f, -9.0f}) {
+            camera.SetPosition(heading == 0 ? Vec3(along, 8, 0) : Vec3(0, 8, along));
+            const Picture moved = _rendering.Capture();
+            // New scenery far away makes the map be drawn again from nothing.
+            Make(R"({"position": [0, 0, 900], "components": {"StaticScenery": {},
+                     "MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+            EXPECT_TRUE(_rendering.Capture().pixels == moved.pixels) << heading << " " << along;
+        }
+    }
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

@@ -56,7 +56,14 @@ private:
     /// Copies the scenery's depth back over `tiles`, from the bound read framebuffer to the bound draw framebuffer.
     static void Restore(const TileSet& tiles);
     static Footprint FootprintOf(const MeshDraw& caster, const ShadowArea& area);
-    void DrawScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter);
+    /// The whole tiles by which the map of `to` lies moved along its rows and columns from that of `from`, if that
+    /// is all that differs.
+    static std::optional<glm::ivec2> TilesMoved(const Mat4& from, const Mat4& to);
+    /// Moves the scenery's depth by `shift` texels and draws only what comes in; leaves both maps holding it alone.
+    void MoveScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter, glm::ivec2 shift);
+    /// Draws the scenery's depth into `texels` (first x and y, end x and y) of `target`.
+    void DrawScenery(const ShadowArea& area, const StaticBatches& scenery, MeshPainter& painter,
+                     const gl::Framebuffer& target, glm::ivec4 texels);
 
     gl::Texture _sceneryDepth{glm::ivec2(Size), GL_DEPTH_COMPONENT16};
     gl::Texture _depth{glm::ivec2(Size), GL_DEPTH_COMPONENT16};
