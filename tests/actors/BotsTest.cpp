@@ -272,9 +272,10 @@ TEST_F(Bots, AStreetWalkerTurnsBackOnlyAtADeadEnd) {
     int legs = 0;
     for (const auto& [walker, passed] : walkers)
         for (std::size_t k = 2; k < passed.size(); ++k, ++legs)
-            if (passed[k] == passed[k - 2])
+            if (passed[k] == passed[k - 2]) {
                 EXPECT_LT(passed[k - 1]->ConnectedPoints().size(), 2u)
                     << "turned back at " << passed[k - 1]->GetObject().Name();
+            }
     EXPECT_GE(legs, 12) << "too few points passed to tell";
 }
 

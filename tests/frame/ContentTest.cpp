@@ -185,9 +185,10 @@ TEST(ContentFolder, EveryModelTemplateAndSoundIsReachedFromWhatTheGameLoads) {
             reach(name);
     }
     for (const File& file : files)
-        if (leaf(file))
+        if (leaf(file)) {
             EXPECT_TRUE(reached.contains(file.path + "." + file.kind))
                 << "No scene, list, code or other file reaches " << file.path << "." << file.kind;
+        }
 }
 
 } // namespace

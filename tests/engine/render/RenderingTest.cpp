@@ -59,7 +59,7 @@ TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {
     Make(R"({"position": [-2, 3, 9], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
     const std::vector<Vec3> stops{{5, 3, 8}, {-4, 3, 3}, {4, 3, 1}, {5, 3, 8}, {-1, 3, 6}};
     std::vector<float> lit;
-    for (const Vec3 stop : stops)
+    for (const Vec3& stop : stops)
         lit.push_back(Seen(stop + toShade).r);
     Object& block = Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
     for (std::size_t stop = 0; stop < stops.size(); ++stop) {
@@ -67,8 +67,9 @@ TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {
         EXPECT_LT(Seen(stops[stop] + toShade).r, lit[stop] - 0.15f) << stop;
         EXPECT_LT(Seen(still + toShade).r, litUnderStill - 0.15f) << stop;
         for (std::size_t other = 0; other < stops.size(); ++other)
-            if (stops[other] != stops[stop])
+            if (stops[other] != stops[stop]) {
                 EXPECT_EQ(Seen(stops[other] + toShade).r, lit[other]) << stop << " " << other;
+            }
     }
 }
 
