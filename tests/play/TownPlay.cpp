@@ -28,8 +28,7 @@ using testing::SizeIs;
 engine::RaycastHit GroundUnder(const engine::Component& thing) {
     return thing.GetEngine()
         .Get<engine::Physics>()
-        .Raycast({PlaceOf(thing) + Up * 0.6f, engine::axis::Down}, 2,
-                 LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment}))
+        .Raycast({PlaceOf(thing) + Up * 0.6f, engine::axis::Down}, 2, LayersData::SolidLayers())
         .value();
 }
 

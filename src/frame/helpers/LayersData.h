@@ -52,6 +52,11 @@ struct LayersData {
             mask = mask | LayerByType(type);
         return mask;
     }
+
+    /// What things stand and lie on: the ground, houses and other solid scenery.
+    static constexpr engine::LayerMask SolidLayers() {
+        return LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment});
+    }
 };
 
 } // namespace Code::StaticData

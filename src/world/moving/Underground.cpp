@@ -163,7 +163,7 @@ std::optional<float> SupportUnder(const Stand& stand, const engine::Object& buil
     constexpr float Inset = 0.9f;
     constexpr int Samples = 3;
     auto& physics = building.GetEngine().Get<engine::Physics>();
-    const auto mask = LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment});
+    const auto mask = LayersData::SolidLayers();
     const float top = stand.center.y + stand.halfExtents.y;
     std::optional<float> support;
     for (int i = 0; i < Samples; ++i)

@@ -101,9 +101,7 @@ Vec3 Monkey::FreeSpotNear(Vec3 point, float distance, float room) {
         const Vec3 above =
             engine::WithY(point + engine::Euler(0, _random.Range(0.0f, 360.0f), 0) * Vec3(0, 0, distance), Sky);
         const auto ground =
-            physics.Raycast({above, engine::axis::Down}, 2 * Sky,
-                            LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment}),
-                            engine::Triggers::Ignore);
+            physics.Raycast({above, engine::axis::Down}, 2 * Sky, LayersData::SolidLayers(), engine::Triggers::Ignore);
         const Vec3 outwards = engine::Horizontal(above);
         const bool beyondEdge =
             physics.Raycast({Up * Sky, outwards}, glm::length(outwards) + room, {}, engine::Triggers::Ignore)

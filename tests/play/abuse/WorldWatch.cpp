@@ -63,8 +63,7 @@ std::optional<float> GapBelow(engine::Engine& engine, Vec3 point, const Object& 
     using namespace Code::StaticData;
     constexpr float Lift = 0.3f;
     for (const auto& hit : engine.Get<engine::Physics>().RaycastAll(
-             {point + engine::axis::Up * Lift, engine::axis::Down}, engine::Infinity,
-             LayersData::LayerByTypes({LayerType::Ground, LayerType::Building, LayerType::Environment}),
+             {point + engine::axis::Up * Lift, engine::axis::Down}, engine::Infinity, LayersData::SolidLayers(),
              engine::Triggers::Ignore)) {
         if (!hit.collider->GetObject().IsWithin(thing) && !hit.collider->AttachedBody())
             return hit.distance - Lift;

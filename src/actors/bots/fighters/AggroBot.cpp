@@ -116,13 +116,12 @@ void AggroBot::OnPlayerUsedWeapon() {
 // The dead body is fixed and has no collider, so it is brought down by hand, and stops on what it meets.
 void AggroBot::FallToTheGround() {
     constexpr float Lift = 0.3f;
-    const auto solid = StaticData::LayersData::LayerByTypes(
-        {StaticData::LayerType::Ground, StaticData::LayerType::Building, StaticData::LayerType::Environment});
+    auto& physics = GetEngine().Get<engine::Physics>();
     const float dt = Time().DeltaTime();
-    const float speed = *_deadFallSpeed + glm::length(GetEngine().Get<engine::Physics>().Gravity()) * dt;
+    const float speed = *_deadFallSpeed + glm::length(physics.Gravity()) * dt;
     const Vec3 position = GetObject().Position();
-    const auto below = GetEngine().Get<engine::Physics>().Raycast(
-        {position + engine::axis::Up * Lift, engine::axis::Down}, Lift + speed * dt, solid, engine::Triggers::Ignore);
+    const auto below = physics.Raycast({position + engine::axis::Up * Lift, engine::axis::Down}, Lift + speed * dt,
+                                       StaticData::LayersData::SolidLayers(), engine::Triggers::Ignore);
     if (below) {
         GetObject().SetPosition(engine::WithY(position, below->point.y));
         _deadFallSpeed.reset();
