@@ -104,6 +104,9 @@ void main() {
 })";
 
 constexpr GLuint FirstInstanceAttribute = 4, InstanceAttributeCount = 5;
+/// A software renderer shades only what has been flushed to it, while the next draws are still being set up here; a
+/// frame sent in parts has its pixels shaded alongside, where sent whole it would be shaded only after its last draw.
+constexpr int DrawCallsPerFlush = 16;
 constexpr float ShadowFadeStart = 0.8f;
 
 struct Vertex {
@@ -220,6 +223,10 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
                                 reinterpret_cast<const void*>(draw.range.firstIndex * sizeof(std::uint32_t)), copies);
         _counters.triangles += draw.range.indexCount / 3 * copies;
         ++_counters.drawCalls;
+        if (++_callsSinceFlush == DrawCallsPerFlush) {
+            glFlush();
+            _callsSinceFlush = 0;
+        }
     }
     glBindVertexArray(0);
 }

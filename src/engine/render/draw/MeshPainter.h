@@ -48,6 +48,7 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> _buffers;
     std::map<unsigned, gl::Program> _programs;
     gl::Buffer _instances;
+    int _callsSinceFlush = 0;
 };
 
 } // namespace engine
