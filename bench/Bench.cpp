@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
 #include "frame/startup/LoadingCurtain.h"
 #include "frame/states/GameStateMachine.h"
 #include "frame/staticdata/StaticDataService.h"
@@ -40,8 +41,19 @@ void Game::StartMapDrawing(Code::Logic::MapType map) {
     while (!Get<Code::Infrastructure::GameStateMachine>().IsIn<Code::Infrastructure::GameLoopState>());
 }
 
+void Game::EnterMapDrawing(Code::Logic::MapType map) {
+    StartMapDrawing(map);
+    while (CurtainIsUp())
+        DrawFrame();
+}
+
 bool Game::CurtainIsUp() {
     return Get<Code::Infrastructure::LoadingCurtain>().GetObject().ActiveSelf();
+}
+
+bool Game::CurtainCoversAll() {
+    const engine::Object& curtain = Get<Code::Infrastructure::LoadingCurtain>().GetObject();
+    return curtain.ActiveSelf() && curtain.Require<engine::CanvasGroup>().Alpha() >= 1;
 }
 
 void Game::Furnish(std::size_t count) {

@@ -18,10 +18,15 @@ public:
     void RunFrame() { GetEngine().RunFrame(support::FrameSeconds); }
     /// Runs a frame and draws it, returning when the picture is finished.
     void DrawFrame();
-    /// Starts a new game in `map` as `StartMap` does, drawing every frame, and returns once the curtain is lifting.
+    /// Starts a new game in `map` as `StartMap` does, drawing every frame, and returns once the game has begun, with
+    /// the curtain still up.
     void StartMapDrawing(Code::Logic::MapType map);
+    /// The same, on until the curtain has gone: the map is then as a player first sees it.
+    void EnterMapDrawing(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
     /// Whether the curtain over a load is still up, or fading.
     bool CurtainIsUp();
+    /// Whether the curtain is up and still hides the whole screen, before it begins to fade.
+    bool CurtainCoversAll();
     /// Pieces of every kind, each on a free and level spot away from the start and the roads, all at rest.
     void Furnish(std::size_t count);
 

@@ -18,8 +18,7 @@ using engine::Vec3;
 void DrawTown(benchmark::State& state) {
     constexpr float Stride = 8.75f / 60;
     Game game;
-    game.StartMap();
-    game.DrawFrame();
+    game.EnterMapDrawing();
     const auto& stops = game.GetScene().Find("Tour")->Children();
     std::size_t next = 0;
     Vec3 position = game.GetScene().Find("PlayerStart")->Position();
@@ -104,9 +103,7 @@ void StartToMenu(benchmark::State& state) {
 /// An iteration is one drawn frame; the first is the one in which the inventory opens for the first time.
 void OpenInventory(benchmark::State& state) {
     Game game;
-    game.StartMap();
-    game.DrawFrame();
-    game.DrawFrame();
+    game.EnterMapDrawing();
     game.Player().Tap("InventoryButton");
     Measure(state, [&] { game.DrawFrame(); });
 }
@@ -122,6 +119,8 @@ void DrawFirstFrames(benchmark::State& state) {
         Game game;
         game.DrawFrame();
         game.StartMapDrawing(Maps[longest.size() % std::size(Maps)]);
+        while (game.CurtainCoversAll())
+            game.DrawFrame();
         double worst = 0;
         while (game.CurtainIsUp())
             worst = std::max(worst, TimeOf([&] { game.DrawFrame(); }));

@@ -28,8 +28,11 @@ TEST_F(Startup, TheActiveSceneIsNotLoadedAgainAndAFadeNeverHidesALaterCurtain) {
     TakeEvents();
     Load("Menu");
     EXPECT_TRUE(Get<GameStateMachine>().IsIn<GameLoopState>());
-    Player().Wait(0.5);
+    // The scene's first frames, which are slow, are drawn behind the whole curtain.
     const auto& curtain = Get<LoadingCurtain>().GetObject().Require<engine::CanvasGroup>();
+    Player().Step(3);
+    EXPECT_EQ(curtain.Alpha(), 1);
+    Player().Wait(0.5);
     EXPECT_THAT(curtain.Alpha(), AllOf(Gt(0), Lt(1)));
     EXPECT_THAT(TakeEvents(), IsEmpty());
 

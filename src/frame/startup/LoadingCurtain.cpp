@@ -10,6 +10,9 @@ namespace Code::Infrastructure {
 namespace {
 constexpr float FadeStep = 0.03f;
 constexpr double FadeStepSeconds = 0.02;
+/// A map's first frames take its meshes up and draw all of its shadows, and are slow; they are drawn behind the whole
+/// curtain, before it fades.
+constexpr int CoveredFrames = 4;
 } // namespace
 
 void LoadingCurtain::Describe(engine::Fields& fields) {
@@ -34,6 +37,8 @@ void LoadingCurtain::Hide() {
 }
 
 engine::Routine LoadingCurtain::FadeOut() {
+    for (int frame = 0; frame < CoveredFrames; ++frame)
+        co_await engine::NextFrame();
     while (_curtain->Alpha() > 0) {
         _curtain->SetAlpha(_curtain->Alpha() - FadeStep);
         co_await engine::Seconds(FadeStepSeconds);
