@@ -69,6 +69,7 @@ Rendering::Gpu& Rendering::GetGpu() {
 
 void Rendering::Draw(int newPictures) {
     _newPicturesLeft = newPictures;
+    _newPicturesMayWait = newPictures != std::numeric_limits<int>::max();
     _counters = {};
     const glm::ivec2 size = _engine.ScreenSize();
     glViewport(0, 0, size.x, size.y);

@@ -50,6 +50,9 @@ public:
     bool HasTextureOf(const Asset<Sprite>& sprite) const;
     /// Counts one more new picture into this frame; false when it has had its share.
     bool AdmitNewPicture() { return _newPicturesLeft-- > 0; }
+    /// Whether this picture may leave out what is not ready, for a later one; a capture with no limit to its new
+    /// pictures may not.
+    bool NewPicturesMayWait() const { return _newPicturesMayWait; }
     /// Throws `std::runtime_error` when no context is to be had.
     void EnsureContext();
 
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<gl::OffscreenContext> _context;
     std::unique_ptr<Gpu> _gpu;
     int _newPicturesLeft = 0;
+    bool _newPicturesMayWait = false;
 };
 
 /// Adds the `Rendering` system and registers its components.

@@ -7,6 +7,7 @@ namespace {
 using namespace engine;
 using support::IsNear;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LayoutTest : public support::UiTest {
@@ -137,6 +138,40 @@ TEST_F(LayoutTest, TheStyleIsDrawnWhereItIsTouched) {
     _play.SetScreenSize({1024, 768});
     _play.Shot("UiPopup");
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(LayoutTest, AFrameLeavesOutAnIconUntilItHasBeenMadeButACaptureWithNoLimitWaitsForNone) {
+    const log::Capture log;
+    Show(R"("Heart": {"components": {"Rect": {"size": 120}, "Image": {"sprite": {"glyph": "favorite"}}}},
+            "Unknown": {"components": {"Rect": {"anchor": "top-left", "at": [10, -10], "size": 40},
+                                       "Image": {"sprite": {"glyph": "no_such_icon"}}}})");
+    auto& rendering = _engine.Get<Rendering>();
+    // Whether anything is drawn about the middle of that icon.
+    const auto shows = [&](const Picture& picture, const char* name) {
+        const glm::ivec2 middle(_play.MiddleOf(name));
+        for (int dx = -12; dx <= 12; dx += 4)
+            for (int dy = -12; dy <= 12; dy += 4)
+                if (picture.ColorAt(middle.x + dx, middle.y + dy).r > 0.5f)
+                    return true;
+        return false;
+    };
+    const auto frame = [&] { return rendering.Capture(Rendering::NewPicturesPerFrame); };
+    const Picture first = frame();
+    EXPECT_FALSE(shows(first, "Heart"));
+    EXPECT_FALSE(shows(first, "Unknown"));
+    // The icons are made on a thread of their own, while frames go on without them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() < deadline) {
+        const Picture picture = frame();
+        shown = shows(picture, "Heart") && shows(picture, "Unknown");
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no_such_icon")));
+
+    Show(R"("House": {"components": {"Rect": {"anchor": "bottom-left", "at": [10, 10], "size": 60},
+                                     "Image": {"sprite": {"glyph": "home"}}}})");
+    EXPECT_TRUE(shows(rendering.Capture(), "House"));
 }
 
 TEST_F(LayoutTest, AWorldCanvasIsDrawnInPerspective) {

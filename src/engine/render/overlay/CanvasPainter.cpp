@@ -16,6 +16,8 @@ constexpr float EdgeRoom = 1.5f;
 /// How far outside its rectangle an object may still show something, such as a shadow or a badge.
 constexpr float Overhang = 48;
 constexpr float Unclipped = 1e6f;
+/// How often, in pictures, the hidden parts of a canvas are looked through for icons to make ahead.
+constexpr int PicturesPerLookAhead = 30;
 
 /// Where a picture of that size lies when it is fitted to an area.
 Area Fitted(Vec2 size, const Area& area, Image::Fit fit) {
@@ -39,6 +41,8 @@ CanvasPainter::CanvasPainter(Rendering& rendering)
 
 void CanvasPainter::Paint(const Canvas& canvas, const Mat4& canvasToClip) {
     _fonts.MakeRoom();
+    if (_paints++ % PicturesPerLookAhead == 0)
+        PrepareIcons(canvas.GetObject());
     _batch.SetProjection(canvasToClip);
     PaintTree(canvas.GetObject(), {Placement::Of(canvas.GetObject()), Area().Grown(Unclipped)});
     _batch.Flush();
@@ -78,6 +82,15 @@ void CanvasPainter::PaintTree(const Object& object, Brush brush) {
             PaintTree(*child, {brush.placement.Child(*child), brush.clip, brush.tint, brush.grey});
 }
 
+void CanvasPainter::PrepareIcons(const Object& object) {
+    for (const auto& component : object.Components())
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            if (const Asset<Sprite>& sprite = image->GetSprite(); sprite && sprite->IsGlyph())
+                _fonts.PrepareIcon(sprite->glyph);
+    for (const Object* child : object.Children())
+        PrepareIcons(*child);
+}
+
 void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
     const Image::Style& style = image.GetStyle();
     const Asset<Sprite>& sprite = image.GetSprite();
@@ -87,6 +100,10 @@ void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
         return;
     const bool made =
         !sprite || (sprite->IsGlyph() ? _fonts.HasMadeIcon(sprite->glyph) : _rendering.HasTextureOf(sprite));
+    if (!made && sprite->IsGlyph() && _rendering.NewPicturesMayWait()) {
+        _fonts.PrepareIcon(sprite->glyph);
+        return;
+    }
     if (!made && !_rendering.AdmitNewPicture())
         return;
     if (image.FillAmount() < 1)

@@ -32,6 +32,8 @@ private:
     };
 
     void PaintTree(const Object& object, Brush brush);
+    /// Has the icons of a hidden tree made aside, so that they are ready when it is shown.
+    void PrepareIcons(const Object& object);
     void PaintImage(const Image& image, Brush brush, float sink);
     void PaintText(const Text& text, const Brush& brush);
     void PaintGlyphs(std::span<const PlacedGlyph> glyphs, float size, Color color, const Stroke& outline,
@@ -41,6 +43,7 @@ private:
     Rendering& _rendering;
     Fonts _fonts;
     QuadBatch _batch;
+    int _paints = 0;
 };
 
 } // namespace engine

@@ -7,7 +7,11 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -27,6 +31,14 @@ constexpr float UnitsPerPixel = 64;
 /// The heavy weights' own space is so narrow that outlined words run together.
 constexpr float SpaceEms = 0.28f;
 
+/// The weights that most labels use, whose letters are made aside from the start.
+constexpr FontWeight UsualWeights[] = {FontWeight::Bold, FontWeight::Black};
+constexpr char32_t FirstPrintable = ' ', LastPrintable = '~';
+
+std::string TextFont(FontWeight weight) {
+    return fmt::format(TextFontPattern, EnumName(weight));
+}
+
 /// The lines that matter read `"name": hexadecimal,`.
 std::unordered_map<std::string, char32_t> ReadIconCodes() {
     std::ifstream file(IconNames);
@@ -44,23 +56,132 @@ std::unordered_map<std::string, char32_t> ReadIconCodes() {
 
 } // namespace
 
-Fonts::Fonts() : _atlas(glm::ivec2(AtlasPixels), GL_R8) {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library))
-        throw std::runtime_error("Cannot start FreeType");
-    _library.reset(library, FT_Done_FreeType);
-    FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
+class Fonts::Faces {
+public:
+    Faces() {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library))
+            throw std::runtime_error("Cannot start FreeType");
+        _library.reset(library, FT_Done_FreeType);
+        FT_Property_Set(library, "bsdf", "spread", &SpreadPixels);
+    }
+
+    FT_Face Face(const std::string& file) {
+        FT_Face& face = _faces[file];
+        if (!face && FT_New_Face(_library.get(), file.c_str(), 0, &face))
+            throw std::runtime_error("Cannot read the font " + file);
+        return face;
+    }
+
+    /// The face of that file, or the fallback font's if it has no such character.
+    FT_Face FaceFor(const std::string& file, char32_t code) {
+        FT_Face face = Face(file);
+        return FT_Get_Char_Index(face, code) == 0 ? Face(FallbackFont) : face;
+    }
+
+    static Field Make(FT_Face face, char32_t code, int emPixels) {
+        FT_Set_Pixel_Sizes(face, 0, emPixels);
+        if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
+            return {};
+        const FT_GlyphSlot slot = face->glyph;
+        Field field{static_cast<float>(slot->advance.x) / UnitsPerPixel};
+        // The field is made from the bitmap: the one made from the outline is slower, and breaks where contours
+        // overlap.
+        if (slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+            return field;
+        field.size = {slot->bitmap.width, slot->bitmap.rows};
+        field.corner = {slot->bitmap_left, slot->bitmap_top - field.size.y};
+        field.values.resize(static_cast<std::size_t>(field.size.x) * field.size.y);
+        for (int row = 0; row < field.size.y; ++row)
+            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.size.x,
+                        field.values.begin() + row * field.size.x);
+        return field;
+    }
+
+private:
+    /// Frees the faces along with itself.
+    std::shared_ptr<FT_LibraryRec_> _library;
+    std::map<std::string, FT_Face> _faces;
+};
+
+/// Makes fields on a thread of its own, in the order asked for.
+class Fonts::Oven {
+public:
+    struct Order {
+        /// Of a character; an icon has its name.
+        std::uint32_t key = 0;
+        std::string icon;
+        std::string file;
+        char32_t code = 0;
+        int emPixels = 0;
+    };
+    struct Made {
+        Order order;
+        Field field;
+    };
+
+    void Add(Order order) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _orders.push_back(std::move(order));
+        }
+        _wake.notify_one();
+    }
+
+    std::vector<Made> TakeMade() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_made, {});
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        Faces faces;
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [&] { return !_orders.empty(); })) {
+            Order order = std::move(_orders.front());
+            _orders.pop_front();
+            lock.unlock();
+            Made made{order, {}};
+            try {
+                made.field = Faces::Make(faces.FaceFor(order.file, order.code), order.code, order.emPixels);
+            } catch (const std::runtime_error&) {
+                // A font that cannot be read is reported when the glyph is made where it is needed.
+                lock.lock();
+                continue;
+            }
+            lock.lock();
+            _made.push_back(std::move(made));
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<Order> _orders;
+    std::vector<Made> _made;
+    // Last, so that the thread ends before what it works with.
+    std::jthread _thread{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+Fonts::Fonts()
+    : _faces(std::make_unique<Faces>()), _oven(std::make_unique<Oven>()), _atlas(glm::ivec2(AtlasPixels), GL_R8) {
+    for (const FontWeight weight : UsualWeights)
+        for (char32_t code = FirstPrintable; code <= LastPrintable; ++code)
+            _oven->Add({CharacterKey(weight, code), {}, TextFont(weight), code, TextEmPixels});
+}
+
+Fonts::~Fonts() = default;
+
+std::uint32_t Fonts::CharacterKey(FontWeight weight, char32_t code) {
+    constexpr int CodeBits = 24;
+    return static_cast<std::uint32_t>(weight) << CodeBits | code;
 }
 
 const Glyph& Fonts::Character(FontWeight weight, char32_t code) {
-    constexpr int CodeBits = 24;
-    const std::uint32_t key = static_cast<std::uint32_t>(weight) << CodeBits | code;
+    const std::uint32_t key = CharacterKey(weight, code);
     if (const auto found = _characters.find(key); found != _characters.end())
         return found->second;
-    FT_Face face = Face(fmt::format(TextFontPattern, EnumName(weight)));
-    if (FT_Get_Char_Index(face, code) == 0)
-        face = Face(FallbackFont);
-    Glyph& glyph = _characters[key] = Render(face, code, TextEmPixels);
+    Glyph& glyph = _characters[key] =
+        Place(Faces::Make(_faces->FaceFor(TextFont(weight), code), code, TextEmPixels), TextEmPixels);
     if (code == ' ')
         glyph.advance = SpaceEms;
     return glyph;
@@ -69,53 +190,68 @@ const Glyph& Fonts::Character(FontWeight weight, char32_t code) {
 const Glyph& Fonts::Icon(const std::string& name) {
     if (const auto found = _icons.find(name); found != _icons.end())
         return found->second;
+    return _icons[name] = Place(Faces::Make(_faces->Face(IconFont), IconCode(name), IconEmPixels), IconEmPixels);
+}
+
+void Fonts::PrepareIcon(const std::string& name) {
+    if (!_icons.contains(name) && !_iconsOrdered.contains(name))
+        _oven->Add({0, name, IconFont, IconCode(name), IconEmPixels});
+}
+
+char32_t Fonts::IconCode(const std::string& name) {
     if (_iconCodes.empty())
         _iconCodes = ReadIconCodes();
     const bool known = _iconCodes.contains(name);
-    if (!known)
+    // Once for each name: the glyph it stands for is asked for only until it has been made.
+    if (_iconsOrdered.insert(name).second && !known)
         log::Error("The icon font has no icon called \"{}\"", name);
-    return _icons[name] = Render(Face(IconFont), _iconCodes.at(known ? name : "help"), IconEmPixels);
+    return _iconCodes.at(known ? name : "help");
 }
 
 void Fonts::MakeRoom() {
-    if (!std::exchange(_full, false))
-        return;
-    _characters.clear();
-    _icons.clear();
-    _pen = {};
-    _rowHeight = 0;
+    if (std::exchange(_full, false)) {
+        _characters.clear();
+        _icons.clear();
+        _iconsOrdered.clear();
+        _pen = {};
+        _rowHeight = 0;
+    }
+    TakeMadeAside();
 }
 
-FT_Face Fonts::Face(const std::string& file) {
-    FT_Face& face = _faces[file];
-    if (!face && FT_New_Face(_library.get(), file.c_str(), 0, &face))
-        throw std::runtime_error("Cannot read the font " + file);
-    return face;
+void Fonts::TakeMadeAside() {
+    for (Oven::Made& made : _oven->TakeMade()) {
+        const Oven::Order& order = made.order;
+        if (_full)
+            return;
+        if (order.icon.empty()) {
+            if (const auto [place, added] = _characters.try_emplace(order.key); added) {
+                place->second = Place(made.field, order.emPixels);
+                if (order.code == ' ')
+                    place->second.advance = SpaceEms;
+            }
+        } else if (const auto [place, added] = _icons.try_emplace(order.icon); added) {
+            place->second = Place(made.field, order.emPixels);
+        }
+    }
 }
 
-Glyph Fonts::Render(FT_Face face, char32_t code, int emPixels) {
-    FT_Set_Pixel_Sizes(face, 0, emPixels);
-    if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
-        return {};
-    const FT_GlyphSlot slot = face->glyph;
+Glyph Fonts::Place(const Field& field, int emPixels) {
     const float em = static_cast<float>(emPixels);
-    Glyph glyph{static_cast<float>(slot->advance.x) / UnitsPerPixel / em};
-    // The field is made from the bitmap: the one made from the outline is slower, and breaks where contours overlap.
-    if (slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+    Glyph glyph{field.advance / em};
+    if (field.values.empty())
         return glyph;
-
-    const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);
+    const glm::ivec2 size = field.size;
     if (_pen.x + size.x > AtlasPixels)
         _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
     if (_pen.y + size.y > AtlasPixels) {
         _full = true;
         return glyph;
     }
-    _atlas.Write(_pen, size, GL_RED, slot->bitmap.buffer);
+    _atlas.Write(_pen, size, GL_RED, field.values.data());
 
     // Half a pixel in, so that no neighbour is sampled. The bitmap's top row comes first.
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
-    const Area bounds = Area{corner, corner + Vec2(size)}.Grown(-0.5f);
+    const Area bounds = Area{Vec2(field.corner), Vec2(field.corner + size)}.Grown(-0.5f);
     const Area texels = Area{_pen, _pen + size}.Grown(-0.5f);
     glyph.bounds = {bounds.min / em, bounds.max / em};
     glyph.uv = {texels.At({0, 1}) / float(AtlasPixels), texels.At({1, 0}) / float(AtlasPixels)};
