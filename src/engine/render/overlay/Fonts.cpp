@@ -10,7 +10,9 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <malloc.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -133,24 +135,42 @@ public:
         return std::exchange(_made, {});
     }
 
+    /// Whether all that was ordered has been made and taken.
+    bool IsIdle() {
+        const std::scoped_lock lock(_mutex);
+        return _orders.empty() && _made.empty() && !_working;
+    }
+
 private:
     void Work(const std::stop_token& stop) {
-        Faces faces;
+        std::optional<Faces> faces;
         std::unique_lock lock(_mutex);
-        while (_wake.wait(lock, stop, [&] { return !_orders.empty(); })) {
-            Order order = std::move(_orders.front());
-            _orders.pop_front();
-            lock.unlock();
-            Made made{order, {}};
-            try {
-                made.field = Faces::Make(faces.FaceFor(order.file, order.code), order.code, order.emPixels);
-            } catch (const std::runtime_error&) {
-                // A font that cannot be read is reported when the glyph is made where it is needed.
+        for (;;) {
+            if (_orders.empty() && faces) {
+                // Nothing is left to make: the fonts are let go of until the next order.
+                lock.unlock();
+                faces.reset();
                 lock.lock();
                 continue;
             }
+            if (!_wake.wait(lock, stop, [&] { return !_orders.empty(); }))
+                return;
+            Order order = std::move(_orders.front());
+            _orders.pop_front();
+            _working = true;
+            lock.unlock();
+            std::optional<Made> made;
+            try {
+                if (!faces)
+                    faces.emplace();
+                made = Made{order, Faces::Make(faces->FaceFor(order.file, order.code), order.code, order.emPixels)};
+            } catch (const std::runtime_error&) {
+                // A font that cannot be read is reported when the glyph is made where it is needed.
+            }
             lock.lock();
-            _made.push_back(std::move(made));
+            _working = false;
+            if (made)
+                _made.push_back(std::move(*made));
         }
     }
 
@@ -158,6 +178,7 @@ private:
     std::condition_variable_any _wake;
     std::deque<Order> _orders;
     std::vector<Made> _made;
+    bool _working = false;
     // Last, so that the thread ends before what it works with.
     std::jthread _thread{[this](const std::stop_token& stop) { Work(stop); }};
 };
@@ -220,8 +241,15 @@ void Fonts::MakeRoom() {
 }
 
 void Fonts::TakeMadeAside() {
+    // The fields were made in the other thread's heap, which keeps their room once they are freed here.
+    constexpr std::size_t BytesWorthGivingBack = 256 << 10;
+    if (_bytesTaken > BytesWorthGivingBack && _oven->IsIdle()) {
+        malloc_trim(0);
+        _bytesTaken = 0;
+    }
     for (Oven::Made& made : _oven->TakeMade()) {
         const Oven::Order& order = made.order;
+        _bytesTaken += made.field.values.size();
         if (_full)
             return;
         if (order.icon.empty()) {

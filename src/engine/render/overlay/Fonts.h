@@ -66,6 +66,8 @@ private:
     std::unordered_map<std::string, char32_t> _iconCodes;
     /// Icons that have been asked for, made or not.
     std::unordered_set<std::string> _iconsOrdered;
+    /// Of the fields made aside, since their room was last given back.
+    std::size_t _bytesTaken = 0;
     std::unordered_map<std::uint32_t, Glyph> _characters;
     std::unordered_map<std::string, Glyph> _icons;
     gl::Texture _atlas;
