@@ -27,15 +27,7 @@ void Game::DrawFrame() {
 }
 
 void Game::StartMapDrawing(Code::Logic::MapType map) {
-    const auto& data = *Get<Code::Services::IStaticDataService>().MapsStaticData().GetMapData(map);
-    Player().Tap("NewGame");
-    Player().Tap("List/" + data.ID());
-    if (map == Code::Logic::MapType::Fallowmere) {
-        Player().Tap("PlayFree");
-    } else {
-        Player().Tap("PlayForAd");
-        WatchAd();
-    }
+    ChooseNewMap(map);
     do
         DrawFrame();
     while (!Get<Code::Infrastructure::GameStateMachine>().IsIn<Code::Infrastructure::GameLoopState>());

@@ -60,16 +60,19 @@ void Play::WaitForScene(const std::string& name) {
 }
 
 void Play::StartMap(MapType map) {
-    const auto& data = *Get<IStaticDataService>().MapsStaticData().GetMapData(map);
+    ChooseNewMap(map);
+    WaitForScene(Get<IStaticDataService>().MapsStaticData().GetMapData(map)->SceneName);
+}
+
+void Play::ChooseNewMap(MapType map) {
     Player().Tap("NewGame");
-    Player().Tap("List/" + data.ID());
+    Player().Tap("List/" + Get<IStaticDataService>().MapsStaticData().GetMapData(map)->ID());
     if (map == MapType::Fallowmere) {
         Player().Tap("PlayFree");
     } else {
         Player().Tap("PlayForAd");
         WatchAd();
     }
-    WaitForScene(data.SceneName);
 }
 
 void Play::StartQuietTown() {

@@ -43,6 +43,8 @@ protected:
 
     /// From the menu's main screen, watching the ad if the map costs one. Returns when the curtain has gone.
     void StartMap(Code::Logic::MapType map = Code::Logic::MapType::Fallowmere);
+    /// Taps a new game of `map` out of the menu, watching the ad that a paid map asks for, and does not wait.
+    void ChooseNewMap(Code::Logic::MapType map);
     /// The town without its pedestrians, traffic and monsters.
     void StartQuietTown();
     /// Removes every bot and bot car, as after loading a save of the town, which always brings new monsters.
