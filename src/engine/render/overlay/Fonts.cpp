@@ -201,11 +201,8 @@ const Glyph& Fonts::Character(FontWeight weight, char32_t code) {
     const std::uint32_t key = CharacterKey(weight, code);
     if (const auto found = _characters.find(key); found != _characters.end())
         return found->second;
-    Glyph& glyph = _characters[key] =
-        Place(Faces::Make(_faces->FaceFor(TextFont(weight), code), code, TextEmPixels), TextEmPixels);
-    if (code == ' ')
-        glyph.advance = SpaceEms;
-    return glyph;
+    return _characters[key] =
+               PlaceCharacter(Faces::Make(_faces->FaceFor(TextFont(weight), code), code, TextEmPixels), code);
 }
 
 const Glyph& Fonts::Icon(const std::string& name) {
@@ -253,15 +250,19 @@ void Fonts::TakeMadeAside() {
         if (_full)
             return;
         if (order.icon.empty()) {
-            if (const auto [place, added] = _characters.try_emplace(order.key); added) {
-                place->second = Place(made.field, order.emPixels);
-                if (order.code == ' ')
-                    place->second.advance = SpaceEms;
-            }
+            if (const auto [place, added] = _characters.try_emplace(order.key); added)
+                place->second = PlaceCharacter(made.field, order.code);
         } else if (const auto [place, added] = _icons.try_emplace(order.icon); added) {
             place->second = Place(made.field, order.emPixels);
         }
     }
+}
+
+Glyph Fonts::PlaceCharacter(const Field& field, char32_t code) {
+    Glyph glyph = Place(field, TextEmPixels);
+    if (code == ' ')
+        glyph.advance = SpaceEms;
+    return glyph;
 }
 
 Glyph Fonts::Place(const Field& field, int emPixels) {

@@ -42,6 +42,7 @@ public:
     /// Takes in what has been made aside, and starts afresh if the atlas has run out of room. Only between pictures.
     void MakeRoom();
 
+private:
     /// A glyph as FreeType makes it, before it has a place in the atlas. Lengths are in pixels.
     struct Field {
         float advance = 0;
@@ -51,14 +52,13 @@ public:
     };
     /// A library with its faces, for one thread.
     class Faces;
-
-private:
     class Oven;
 
     static std::uint32_t CharacterKey(FontWeight weight, char32_t code);
     /// The question mark's for an unknown name, which is logged.
     char32_t IconCode(const std::string& name);
     Glyph Place(const Field& field, int emPixels);
+    Glyph PlaceCharacter(const Field& field, char32_t code);
     void TakeMadeAside();
 
     std::unique_ptr<Faces> _faces;
