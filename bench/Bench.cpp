@@ -11,6 +11,7 @@
 #include "world/spawning/InventorySpawningService.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 
@@ -75,6 +76,17 @@ double TimeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadTimeOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double MedianOf(std::vector<double> values) {

@@ -23,9 +23,9 @@ void DrawTown(benchmark::State& state) {
     std::size_t next = 0;
     Vec3 position = game.GetScene().Find("PlayerStart")->Position();
 
-    std::vector<double> triangles, drawCalls;
+    std::vector<double> triangles, drawCalls, gameThread;
     const auto draw = [&] {
-        game.DrawFrame();
+        gameThread.push_back(ThreadTimeOf([&] { game.DrawFrame(); }) * 1000);
         const engine::DrawCounters& counters = game.GetEngine().Get<engine::Rendering>().Counters();
         triangles.push_back(counters.triangles);
         drawCalls.push_back(counters.drawCalls);
@@ -38,6 +38,7 @@ void DrawTown(benchmark::State& state) {
         position = engine::MoveTowards(position, goal, Stride);
         game.Teleport(position, heading);
     });
+    state.counters["game_thread_ms"] = MedianOf(gameThread);
     state.counters["triangles"] = MedianOf(triangles);
     state.counters["most_triangles"] = std::ranges::max(triangles);
     state.counters["draw_calls"] = MedianOf(drawCalls);

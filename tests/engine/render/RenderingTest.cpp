@@ -94,6 +94,44 @@ TEST_F(RenderingTest, TheSceneryShadowsMovedAlongWithTheCameraMatchThoseDrawnAfr
     }
 }
 
+TEST_F(RenderingTest, SceneryIsLitJustAsTheSameThingStandingLooseAndAgainUnderANewSun) {
+    // Faces turned every way to the sun and the sky, flat and smooth, in several colours, one of them glowing; no
+    // shadows, which the scenery draws in a map of its own.
+    constexpr std::string_view Model = R"({"model": {"shapes": [
+        {"plane": 40, "color": "stone"},
+        {"box": [2, 3, 2], "color": "red", "rot": [0, 30, 0], "at": [-2, 0, 1]},
+        {"sphere": [1.5, 1.5, 1.5], "sides": 24, "smooth": true, "color": "green", "at": [2, 1.5, 0]},
+        {"cylinder": [0.6, 2], "axis": "x", "color": "sky", "glow": 0.6, "at": [0, 0.6, -3]}]}})";
+    Make(R"({"components": {"Environment": {"sunAngle": [120, 35], "shadowRange": 0}}})");
+    const Picture empty = _rendering.Capture();
+    Object& scenery = Make(fmt::format(R"({{"components": {{"StaticScenery": {{}}, "MeshRenderer": {}}}}})", Model));
+    const Picture merged = _rendering.Capture();
+    Object& newSun = Make(R"({"components": {"Environment": {"sunAngle": [250, 60], "shadowRange": 0,
+                                                            "sunColor": "#8C7050"}}})");
+    const Picture mergedUnderNewSun = _rendering.Capture();
+    scenery.Destroy();
+    Make(fmt::format(R"({{"components": {{"MeshRenderer": {}}}}})", Model));
+    RunFrames(1);
+    const Picture looseUnderNewSun = _rendering.Capture();
+    newSun.Destroy();
+    RunFrames(1);
+    const Picture loose = _rendering.Capture();
+
+    for (const auto& [scenic, standingLoose] : {std::pair(&merged, &loose), {&mergedUnderNewSun, &looseUnderNewSun}}) {
+        ASSERT_EQ(scenic->pixels.size(), standingLoose->pixels.size());
+        int shown = 0, apart = 0;
+        for (std::size_t pixel = 0; pixel < scenic->pixels.size(); ++pixel) {
+            shown += scenic->pixels[pixel] != empty.pixels[pixel];
+            const glm::ivec4 difference =
+                glm::abs(glm::ivec4(scenic->pixels[pixel]) - glm::ivec4(standingLoose->pixels[pixel]));
+            apart += glm::any(glm::greaterThan(difference, glm::ivec4(1)));
+        }
+        EXPECT_GT(shown, static_cast<int>(scenic->pixels.size()) / 2);
+        EXPECT_EQ(apart, 0) << (scenic == &merged ? "first sun" : "new sun");
+    }
+    EXPECT_FALSE(merged.pixels == mergedUnderNewSun.pixels);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

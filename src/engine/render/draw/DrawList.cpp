@@ -78,6 +78,14 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
     }
 }
 
+void DrawList::AddScenery(const Asset<Mesh>& mesh, const Sighting& sighting) {
+    const std::size_t opaqueBefore = opaque.size(), castersBefore = shadowCasters.size();
+    AddMesh(mesh, Mat4(1), sighting, nullptr);
+    for (auto [draws, before] : {std::pair(&opaque, opaqueBefore), std::pair(&shadowCasters, castersBefore)})
+        for (auto draw = draws->begin() + static_cast<std::ptrdiff_t>(before); draw != draws->end(); ++draw)
+            draw->scenery = true;
+}
+
 void DrawList::AddEffect(EffectQuad quad) {
     Bounds bounds;
     for (const EffectCorner& corner : quad.corners)

@@ -51,6 +51,9 @@ struct MeshDraw {
     /// In the world, round all that the draw can cover.
     Bounds bounds;
     std::span<const Mat4> skin;
+    /// Merged scenery, drawn where its mesh stands in the plain material and never by anything else, so that its
+    /// light is the same in every frame until the atmosphere changes.
+    bool scenery = false;
 };
 
 /// The values are known to the effect shader.
@@ -84,6 +87,8 @@ public:
     /// Without a renderer, the mesh is drawn in its own colours. With a skin, `transform` is not used.
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting, const Renderer* renderer,
                  std::vector<Mat4> skin = {});
+    /// A mesh of merged scenery, which nothing else draws.
+    void AddScenery(const Asset<Mesh>& mesh, const Sighting& sighting);
     void AddEffect(EffectQuad quad);
 
     std::vector<MeshDraw> opaque;

@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
-// Light is worked out for each vertex; a pixel only looks up its shadow and adds the haze.
+// Light is worked out for each vertex; a pixel only looks up its shadow and adds the haze. The light of merged scenery
+// is worked out once, by `SceneryLight`, and comes in the attributes of the normal and the colour, scaled down.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
@@ -39,12 +42,20 @@ void main() {
 #if SKINNED
     ivec2 bones = ivec2(bonesAndShare.xy * 255.0 + 0.5);
     mat4x3 toWorld = mat4x3(skin[bones.x]) * (1.0 - bonesAndShare.z) + mat4x3(skin[bones.y]) * bonesAndShare.z;
-#else
+#elif !SCENERY
     mat4x3 toWorld = transpose(placement);
 #endif
+#if SCENERY
+    // Merged scenery stands where its mesh has it, so none of its copy's attributes are read.
+    vec3 world = position;
+#else
     vec3 world = toWorld * vec4(position, 1.0);
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
-#if LIT
+#if LIT && SCENERY
+    shaded = vec4(normalAndGlow.rgb / SCENERY_LIGHT_SHARE, normalAndGlow.a);
+    sunlit = color.rgb / SCENERY_LIGHT_SHARE;
+#elif LIT
     vec3 squaredScale = vec3(dot(toWorld[0], toWorld[0]), dot(toWorld[1], toWorld[1]), dot(toWorld[2], toWorld[2]));
     vec3 normal = normalize(mat3(toWorld) * (normalAndGlow.xyz / max(squaredScale, 1e-10)));
     vec4 own = mix(color, vec4(1.0), tintPurityFlatGlow.y);
@@ -108,6 +119,9 @@ constexpr GLuint FirstInstanceAttribute = 4, InstanceAttributeCount = 5;
 /// frame sent in parts has its pixels shaded alongside, where sent whole it would be shaded only after its last draw.
 constexpr int DrawCallsPerFlush = 16;
 constexpr float ShadowFadeStart = 0.8f;
+/// The light of scenery is kept at this share of its value in attributes that end at 1, so that light up to twice as
+/// bright as white still fits.
+constexpr float SceneryLightShare = 0.5f;
 
 struct Vertex {
     Vec3 position;
@@ -123,6 +137,44 @@ Vertex Pack(const Mesh& mesh, std::size_t index) {
     return {mesh.positions[index], glm::round(Vec4(mesh.normals[index], Clamp01(mesh.glows[index])) * 127.0f),
             glm::clamp(mesh.colors[index].AsVec4(), 0.0f, 1.0f) * 255.0f + 0.5f,
             glm::u8vec4(weight.bones[0], weight.bones[1], Clamp01(weight.secondShare) * 255 + 0.5f, 0)};
+}
+
+/// What the vertex shader reads of the attributes that it is given normalised.
+Vec4 Unpacked(glm::i8vec4 value) {
+    return glm::max(Vec4(value) / 127.0f, -1.0f);
+}
+
+Vec4 Unpacked(glm::u8vec4 value) {
+    return Vec4(value) / 255.0f;
+}
+
+/// For an attribute of type GL_UNSIGNED_INT_2_10_10_10_REV.
+std::uint32_t Packed2101010(Vec4 value) {
+    const glm::uvec4 steps = glm::round(glm::clamp(value, 0.0f, 1.0f) * Vec4(1023, 1023, 1023, 3));
+    return steps.x | steps.y << 10 | steps.z << 20 | steps.w << 30;
+}
+
+/// The vertex shader's light for a vertex of merged scenery: it stands where its mesh puts it, in the plain material
+/// (white, neither flat nor glowing), so the light depends on the vertex and the atmosphere alone. The sums are the
+/// shader's, from the attributes as it reads them.
+std::pair<Vec4, Vec3> SceneryLight(const Vertex& vertex, const Atmosphere& air) {
+    const Vec4 normalAndGlow = Unpacked(vertex.normalAndGlow);
+    const Vec4 own = Unpacked(vertex.color);
+    const Vec3 normal = glm::normalize(Vec3(normalAndGlow));
+    const Vec3 albedo(own);
+    const float glow = normalAndGlow.w;
+    float facing = glm::dot(normal, air.TowardsSun());
+    const Vec3 ambient = glm::mix(Vec3(air.groundLight.AsVec4()), Vec3(air.skyLight.AsVec4()), normal.y * 0.5f + 0.5f) *
+                         (1.0f + 0.05f * facing + 0.045f * std::abs(normal.z));
+    const Vec4 shaded(albedo * glm::mix(ambient, Vec3(1), glow), own.a);
+    facing = std::max(facing, 0.0f);
+    return {shaded, albedo * Vec3(air.sunColor.AsVec4()) * facing * (1.4f - 0.4f * facing) * (1.0f - glow)};
+}
+
+/// What the light of scenery is worked out from.
+auto LightKey(const Atmosphere& air) {
+    return std::array{air.TowardsSun(), Vec3(air.sunColor.AsVec4()), Vec3(air.skyLight.AsVec4()),
+                      Vec3(air.groundLight.AsVec4())};
 }
 
 Instance InstanceOf(const MeshDraw& draw) {
@@ -168,6 +220,8 @@ struct MeshPainter::Buffers {
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    /// For scenery lit once: the atmosphere that its light was worked out for.
+    std::optional<decltype(LightKey(Atmosphere()))> light;
 };
 
 MeshPainter::MeshPainter(DrawCounters& counters) : _counters(counters) {}
@@ -211,7 +265,7 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
         if (const Material& material = *draw.material; material.stripes > 0)
             current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
 
-        BuffersOf(*draw.mesh).layout.Bind();
+        BuffersOf(draw, pass).layout.Bind();
         _instances.Bind();
         for (GLuint index = 0; index < InstanceAttributeCount; ++index)
             gl::SetAttribute(FirstInstanceAttribute + index, 4, GL_FLOAT, sizeof(Instance),
@@ -235,21 +289,43 @@ void MeshPainter::ForgetDeadMeshes() {
     std::erase_if(_buffers, [](const auto& entry) { return entry.second->mesh.expired(); });
 }
 
-const MeshPainter::Buffers& MeshPainter::BuffersOf(const Asset<Mesh>& mesh) {
+const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const MeshPass& pass) {
+    const Asset<Mesh>& mesh = *draw.mesh;
     std::unique_ptr<Buffers>& buffers = _buffers[mesh.get()];
-    if (buffers && !buffers->mesh.expired())
+    const bool fresh = !buffers || buffers->mesh.expired();
+    // A pass without light reads only the positions, which every layout has.
+    const bool relight = draw.scenery && pass.atmosphere && (fresh || buffers->light != LightKey(*pass.atmosphere));
+    if (!fresh && !relight)
         return *buffers;
-    buffers = std::make_unique<Buffers>();
-    buffers->mesh = mesh;
+    if (fresh) {
+        buffers = std::make_unique<Buffers>();
+        buffers->mesh = mesh;
+    }
     std::vector<Vertex> vertices(mesh->positions.size());
     for (std::size_t index = 0; index < vertices.size(); ++index)
         vertices[index] = Pack(*mesh, index);
+    GLenum normalType = GL_BYTE, colorType = GL_UNSIGNED_BYTE;
+    if (relight) {
+        buffers->light = LightKey(*pass.atmosphere);
+        for (Vertex& vertex : vertices) {
+            const auto [shaded, sunlit] = SceneryLight(vertex, *pass.atmosphere);
+            const std::uint32_t light[] = {Packed2101010(Vec4(Vec3(shaded) * SceneryLightShare, shaded.a)),
+                                           Packed2101010(Vec4(sunlit * SceneryLightShare, 0))};
+            static_assert(offsetof(Vertex, color) == offsetof(Vertex, normalAndGlow) + sizeof(std::uint32_t));
+            std::memcpy(static_cast<void*>(&vertex.normalAndGlow), light, sizeof(light));
+        }
+        normalType = colorType = GL_UNSIGNED_INT_2_10_10_10_REV;
+    }
     buffers->layout.Bind();
-    buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
-    buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
+    if (fresh) {
+        buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
+        buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
+    } else {
+        buffers->vertices.Overwrite(vertices);
+    }
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
-    gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    gl::SetAttribute(1, 4, normalType, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
+    gl::SetAttribute(2, 4, colorType, sizeof(Vertex), offsetof(Vertex, color));
     gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bonesAndShare));
     for (GLuint index = 0; index < InstanceAttributeCount; ++index)
         glVertexAttribDivisor(FirstInstanceAttribute + index, 1);
@@ -258,13 +334,14 @@ const MeshPainter::Buffers& MeshPainter::BuffersOf(const Asset<Mesh>& mesh) {
 
 const gl::Program& MeshPainter::ProgramFor(const MeshDraw& draw, const MeshPass& pass) {
     const bool skinned = !draw.skin.empty(), lit = pass.atmosphere, shadowed = pass.toShadowMap.has_value();
-    const bool striped = lit && draw.material->stripes > 0;
-    const unsigned key = skinned | lit << 1 | shadowed << 2 | striped << 3;
+    const bool striped = lit && draw.material->stripes > 0, scenery = lit && draw.scenery;
+    const unsigned key = skinned | lit << 1 | shadowed << 2 | striped << 3 | scenery << 4;
     if (const auto known = _programs.find(key); known != _programs.end())
         return known->second;
     const std::string switches = fmt::format(
-        "#define SKINNED {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define STRIPED {:d}\n#define MAX_BONES {}",
-        skinned, lit, shadowed, striped, Mesh::MaxBones);
+        "#define SKINNED {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define STRIPED {:d}\n#define SCENERY {:d}\n"
+        "#define SCENERY_LIGHT_SHARE {:.6f}\n#define MAX_BONES {}",
+        skinned, lit, shadowed, striped, scenery, SceneryLightShare, Mesh::MaxBones);
     return _programs.try_emplace(key, VertexShader, FragmentShader, switches).first->second;
 }
 

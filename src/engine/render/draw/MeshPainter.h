@@ -41,7 +41,7 @@ public:
 private:
     struct Buffers;
 
-    const Buffers& BuffersOf(const Asset<Mesh>& mesh);
+    const Buffers& BuffersOf(const MeshDraw& draw, const MeshPass& pass);
     const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass);
 
     DrawCounters& _counters;

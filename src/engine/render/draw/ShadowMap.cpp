@@ -191,7 +191,7 @@ void ShadowMap::DrawScenery(const ShadowArea& area, const StaticBatches& scenery
     DrawList list({}, area.projection);
     for (const auto& [mesh, castsShadows] : scenery.Batches())
         if (castsShadows && frustum.Touches(mesh->bounds))
-            list.AddMesh(mesh, Mat4(1), sighting, nullptr);
+            list.AddScenery(mesh, sighting);
     target.Bind();
     glEnable(GL_SCISSOR_TEST);
     glScissor(texels.x, texels.y, texels.z - texels.x, texels.w - texels.y);

@@ -64,7 +64,7 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
         renderer->Submit(list);
     for (const StaticBatches::Batch& batch : subject.scenery->Batches())
         if (const Sighting sighting = list.Sight(batch.mesh->bounds, {}, false))
-            list.AddMesh(batch.mesh, Mat4(1), sighting, nullptr);
+            list.AddScenery(batch.mesh, sighting);
 
     _meshes.ForgetDeadMeshes();
     glDisable(GL_BLEND);

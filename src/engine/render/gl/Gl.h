@@ -60,6 +60,12 @@ public:
         Bind();
         glBufferData(_target, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), usage);
     }
+    /// Binds the buffer and writes over its contents, which must be as large, in the storage that it has.
+    template <class List>
+    void Overwrite(const List& items) const {
+        Bind();
+        glBufferSubData(_target, 0, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data());
+    }
 
 private:
     GLenum _target;
