@@ -50,6 +50,22 @@ TEST_F(RenderingTest, StaticLooseAndSkinnedThingsCastShadowsUntilTheyGo) {
     }
 }
 
+TEST_F(RenderingTest, ASkinnedShapeFollowsItsBone) {
+    Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    Object& figure = Make(R"({"children": {"Arm": {}, "Leg": {}}, "components": {"SkinnedMeshRenderer": {"model": {
+        "shapes": [{"box": 1, "color": "red", "bone": "Arm"}, {"box": 1, "color": "blue", "bone": "Leg"}]}}}})");
+    const Vec3 arm{3, 1, 2}, leg{-3, 1, 1};
+    const Color ground = Seen(arm);
+    RunFrames(1);
+    figure.Find("Arm")->SetLocalPosition(arm);
+    figure.Find("Leg")->SetLocalPosition(leg);
+    RunFrames(1);
+    const Color atArm = Seen(arm), atLeg = Seen(leg), atStart = Seen({0, 0.5f, 0});
+    EXPECT_GT(atArm.r, atArm.b + 0.2f);
+    EXPECT_GT(atLeg.b, atLeg.r + 0.2f);
+    EXPECT_THAT(Vec3(atStart.r, atStart.g, atStart.b), IsNear(Vec3(ground.r, ground.g, ground.b), 0.15f));
+}
+
 TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {
     Make(R"({"components": {"Environment": {"sunAngle": [90, 45]}, "StaticScenery": {},
                             "MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");

@@ -127,16 +127,21 @@ struct Vertex {
     Vec3 position;
     glm::i8vec4 normalAndGlow;
     glm::u8vec4 color;
-    glm::u8vec4 bonesAndShare;
 };
+
+/// Kept apart, for the meshes that have bones only. Without, the attribute's constant (0, 0, 0, 1) means the first
+/// bone alone.
+using Bones = glm::u8vec4;
 
 using Instance = std::array<Vec4, InstanceAttributeCount>;
 
 Vertex Pack(const Mesh& mesh, std::size_t index) {
-    const BoneWeight weight = mesh.boneWeights.empty() ? BoneWeight{} : mesh.boneWeights[index];
     return {mesh.positions[index], glm::round(Vec4(mesh.normals[index], Clamp01(mesh.glows[index])) * 127.0f),
-            glm::clamp(mesh.colors[index].AsVec4(), 0.0f, 1.0f) * 255.0f + 0.5f,
-            glm::u8vec4(weight.bones[0], weight.bones[1], Clamp01(weight.secondShare) * 255 + 0.5f, 0)};
+            glm::clamp(mesh.colors[index].AsVec4(), 0.0f, 1.0f) * 255.0f + 0.5f};
+}
+
+Bones BonesOf(const BoneWeight& weight) {
+    return {weight.bones[0], weight.bones[1], Clamp01(weight.secondShare) * 255 + 0.5f, 0};
 }
 
 /// What the vertex shader reads of the attributes that it is given normalised.
@@ -220,6 +225,7 @@ struct MeshPainter::Buffers {
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    gl::Buffer bones;
     /// For scenery lit once: the atmosphere that its light was worked out for.
     std::optional<decltype(LightKey(Atmosphere()))> light;
 };
@@ -317,16 +323,22 @@ const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const M
         normalType = colorType = GL_UNSIGNED_INT_2_10_10_10_REV;
     }
     buffers->layout.Bind();
-    if (fresh) {
+    if (fresh)
         buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
-        buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
-    } else {
+    else
         buffers->vertices.Overwrite(vertices);
-    }
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(1, 4, normalType, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
     gl::SetAttribute(2, 4, colorType, sizeof(Vertex), offsetof(Vertex, color));
-    gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bonesAndShare));
+    if (!fresh)
+        return *buffers;
+    buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
+    if (!mesh->boneWeights.empty()) {
+        std::vector<Bones> bones(mesh->boneWeights.size());
+        std::ranges::transform(mesh->boneWeights, bones.begin(), BonesOf);
+        buffers->bones.Upload(bones, GL_STATIC_DRAW);
+        gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Bones), 0);
+    }
     for (GLuint index = 0; index < InstanceAttributeCount; ++index)
         glVertexAttribDivisor(FirstInstanceAttribute + index, 1);
     return *buffers;
