@@ -14,9 +14,11 @@ class RenderingTest : public support::EngineTest {
 protected:
     RenderingTest() { _engine.SetScreenSize({320, 180}); }
 
-    Color Seen(Vec3 point) {
+    Color Seen(Vec3 point) { return SeenIn(_rendering.Capture(), point); }
+
+    Color SeenIn(const Picture& picture, Vec3 point) {
         const glm::ivec2 pixel(_camera.WorldToScreenPoint(point));
-        return _rendering.Capture().ColorAt(pixel.x, pixel.y);
+        return picture.ColorAt(pixel.x, pixel.y);
     }
 
     Rendering& _rendering = InstallRendering(_engine);
@@ -54,16 +56,76 @@ TEST_F(RenderingTest, ASkinnedShapeFollowsItsBone) {
     Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
     Object& figure = Make(R"({"children": {"Arm": {}, "Leg": {}}, "components": {"SkinnedMeshRenderer": {"model": {
         "shapes": [{"box": 1, "color": "red", "bone": "Arm"}, {"box": 1, "color": "blue", "bone": "Leg"}]}}}})");
-    const Vec3 arm{3, 1, 2}, leg{-3, 1, 1};
+    // Casting no shadow, this one is first met after the shadows have been drawn.
+    Object& unshaded = Make(R"({"children": {"Hand": {}}, "components": {"SkinnedMeshRenderer": {"shadows": false,
+        "model": {"shapes": [{"box": 1, "color": "#20C040", "bone": "Hand"}]}}}})");
+    const Vec3 arm{3, 1, 2}, leg{-3, 1, 1}, hand{0, 1, 4};
     const Color ground = Seen(arm);
     RunFrames(1);
     figure.Find("Arm")->SetLocalPosition(arm);
     figure.Find("Leg")->SetLocalPosition(leg);
+    unshaded.Find("Hand")->SetLocalPosition(hand);
     RunFrames(1);
-    const Color atArm = Seen(arm), atLeg = Seen(leg), atStart = Seen({0, 0.5f, 0});
+    // One picture, in which the shadows are drawn again first, under the figure that moved.
+    const Picture moved = _rendering.Capture();
+    const Color atArm = SeenIn(moved, arm), atLeg = SeenIn(moved, leg), atHand = SeenIn(moved, hand);
+    const Color atStart = SeenIn(moved, {0, 0.5f, 0});
     EXPECT_GT(atArm.r, atArm.b + 0.2f);
     EXPECT_GT(atLeg.b, atLeg.r + 0.2f);
+    EXPECT_GT(atHand.g, std::max(atHand.r, atHand.b) + 0.2f);
     EXPECT_THAT(Vec3(atStart.r, atStart.g, atStart.b), IsNear(Vec3(ground.r, ground.g, ground.b), 0.15f));
+}
+
+TEST_F(RenderingTest, AShapeBentBetweenTwoBonesReachesFromOneToTheOther) {
+    Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    Object& ram = Make(R"({"children": {"Low": {}, "High": {}}, "components": {"SkinnedMeshRenderer": {"model": {
+        "shapes": [{"box": [0.6, 1, 0.6], "from": [0, 0.5, 0], "to": [0, 2.5, 0], "color": "red",
+                    "bone": ["Low", "High"]}]}}}})");
+    const Color ground = Seen({2, 0, 3});
+    ram.Find("High")->SetLocalPosition({3, 0, 0});
+    RunFrames(1);
+    // The bottom stays, the top goes all the way, and the middle half of it.
+    const Picture bent = _rendering.Capture();
+    for (const Vec3& point : {Vec3(0, 0.6f, 0), Vec3(1.5f, 1.5f, 0), Vec3(3, 2.4f, 0)}) {
+        const Color seen = SeenIn(bent, point);
+        EXPECT_GT(seen.r, seen.b + 0.2f) << point.x;
+    }
+    const Color atOldMiddle = SeenIn(bent, {0, 1.5f, 0});
+    EXPECT_THAT(Vec3(atOldMiddle.r, atOldMiddle.g, atOldMiddle.b), IsNear(Vec3(ground.r, ground.g, ground.b), 0.15f));
+}
+
+TEST_F(RenderingTest, AFigureIsLitJustAsTheSameShapeStandingLoose) {
+    // Turned and stretched, so that its normals have to be turned and stretched back.
+    constexpr std::string_view Shapes = R"([{{"box": [1, 2, 1], "color": "red"{0}}},
+        {{"sphere": [0.8, 0.8, 0.8], "sides": 16, "smooth": true, "color": "sky", "at": [0, 1.5, 0]{0}}}])";
+    const auto place = [](Object& object) {
+        object.SetLocalPosition({1, 1.5f, 0.5f});
+        object.SetLocalRotation(Euler(20, 35, -15));
+        object.SetLocalScale({1.3f, 0.7f, 1});
+    };
+    Make(R"({"components": {"Environment": {"sunAngle": [120, 35], "shadowRange": 0},
+                            "MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    const Picture empty = _rendering.Capture();
+    Object& figure = Make(fmt::format(
+        R"({{"children": {{"Bone": {{}}}}, "components": {{"SkinnedMeshRenderer": {{"model": {{"shapes": {}}}}}}}}})",
+        fmt::format(Shapes, R"(, "bone": "Bone")")));
+    place(*figure.Find("Bone"));
+    RunFrames(1);
+    const Picture posed = _rendering.Capture();
+    figure.Destroy();
+    place(Make(fmt::format(R"({{"components": {{"MeshRenderer": {{"model": {{"shapes": {}}}}}}}}})",
+                           fmt::format(Shapes, ""))));
+    RunFrames(1);
+    const Picture loose = _rendering.Capture();
+
+    int shown = 0, apart = 0;
+    for (std::size_t pixel = 0; pixel < posed.pixels.size(); ++pixel) {
+        shown += posed.pixels[pixel] != empty.pixels[pixel];
+        const glm::ivec4 difference = glm::abs(glm::ivec4(posed.pixels[pixel]) - glm::ivec4(loose.pixels[pixel]));
+        apart += glm::any(glm::greaterThan(difference, glm::ivec4(1)));
+    }
+    EXPECT_GT(shown, 500);
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(RenderingTest, AShadowFollowsWhatMovesAndLeavesNoneWhereItWas) {

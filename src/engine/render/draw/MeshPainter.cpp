@@ -11,21 +11,18 @@ namespace engine {
 namespace {
 
 // Light is worked out for each vertex; a pixel only looks up its shadow and adds the haze. The light of merged scenery
-// is worked out once, by `SceneryLight`, and comes in the attributes of the normal and the colour, scaled down.
+// is worked out once, by `SceneryLight`, and comes in the attributes of the normal and the colour, scaled down. A
+// figure comes posed by its bones, in the world (`Pose`), so that no vertex of it picks its bones from an array.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec3 bonesAndShare;
 layout(location = 4) in mat3x4 placement;
 layout(location = 7) in vec4 tint;
 layout(location = 8) in vec3 tintPurityFlatGlow;
 uniform mat4 viewProjection, toShadowMap;
 uniform vec3 towardsSun, sunColor, skyLight, groundLight;
 uniform vec2 stripes;
-#if SKINNED
-uniform mat4 skin[MAX_BONES];
-#endif
 #if LIT
 out vec4 shaded;
 out vec3 sunlit;
@@ -39,10 +36,7 @@ out float stripe;
 invariant gl_Position;
 
 void main() {
-#if SKINNED
-    ivec2 bones = ivec2(bonesAndShare.xy * 255.0 + 0.5);
-    mat4x3 toWorld = mat4x3(skin[bones.x]) * (1.0 - bonesAndShare.z) + mat4x3(skin[bones.y]) * bonesAndShare.z;
-#elif !SCENERY
+#if !SCENERY
     mat4x3 toWorld = transpose(placement);
 #endif
 #if SCENERY
@@ -129,19 +123,11 @@ struct Vertex {
     glm::u8vec4 color;
 };
 
-/// Kept apart, for the meshes that have bones only. Without, the attribute's constant (0, 0, 0, 1) means the first
-/// bone alone.
-using Bones = glm::u8vec4;
-
 using Instance = std::array<Vec4, InstanceAttributeCount>;
 
 Vertex Pack(const Mesh& mesh, std::size_t index) {
     return {mesh.positions[index], glm::round(Vec4(mesh.normals[index], Clamp01(mesh.glows[index])) * 127.0f),
             glm::clamp(mesh.colors[index].AsVec4(), 0.0f, 1.0f) * 255.0f + 0.5f};
-}
-
-Bones BonesOf(const BoneWeight& weight) {
-    return {weight.bones[0], weight.bones[1], Clamp01(weight.secondShare) * 255 + 0.5f, 0};
 }
 
 /// What the vertex shader reads of the attributes that it is given normalised.
@@ -183,7 +169,7 @@ auto LightKey(const Atmosphere& air) {
 }
 
 Instance InstanceOf(const MeshDraw& draw) {
-    const Mat4 rows = glm::transpose(draw.transform);
+    const Mat4 rows = draw.skin.empty() ? glm::transpose(draw.transform) : Mat4(1);
     const Material& material = *draw.material;
     const auto [least, most] = std::minmax({material.baseColor.r, material.baseColor.g, material.baseColor.b});
     const float purity = Clamp01((most - least) * 1.5f);
@@ -218,19 +204,64 @@ void SetUniforms(const gl::Program& program, const MeshPass& pass) {
     }
 }
 
+/// A vertex of a figure before its bones move it, as the vertex shader would read it.
+struct FigureVertex {
+    Vec3 position;
+    Vec3 normal;
+    float glow;
+    glm::u8vec4 color;
+    std::array<std::uint8_t, 2> bones;
+    /// Of the second bone, in the steps of a byte.
+    float share;
+};
+
+std::vector<FigureVertex> FigureOf(const Mesh& mesh) {
+    std::vector<FigureVertex> figure;
+    figure.reserve(mesh.positions.size());
+    for (std::size_t index = 0; index < mesh.positions.size(); ++index) {
+        const Vertex vertex = Pack(mesh, index);
+        const Vec4 normalAndGlow = Unpacked(vertex.normalAndGlow);
+        const BoneWeight weight = mesh.boneWeights.empty() ? BoneWeight{} : mesh.boneWeights[index];
+        const float share =
+            weight.bones[0] == weight.bones[1] ? 0 : std::round(Clamp01(weight.secondShare) * 255) / 255;
+        figure.push_back({vertex.position, Vec3(normalAndGlow), normalAndGlow.w, vertex.color, weight.bones, share});
+    }
+    return figure;
+}
+
+void SetInstanceDivisors() {
+    for (GLuint index = 0; index < InstanceAttributeCount; ++index)
+        glVertexAttribDivisor(FirstInstanceAttribute + index, 1);
+}
+
 } // namespace
+
+/// A vertex of a figure as its bones have put it, in the world.
+struct MeshPainter::PosedVertex {
+    Vec3 position;
+    /// Scaled as the vertex shader divides it back, so that it comes out whole.
+    Vec4 normalAndGlow;
+    glm::u8vec4 color;
+};
 
 struct MeshPainter::Buffers {
     std::weak_ptr<const Mesh> mesh;
     gl::VertexArray layout;
+    /// Empty for a mesh that is only drawn posed.
     gl::Buffer vertices;
+    bool packed = false;
+    /// For a mesh drawn posed.
+    std::vector<FigureVertex> figure;
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
-    gl::Buffer bones;
     /// For scenery lit once: the atmosphere that its light was worked out for.
     std::optional<decltype(LightKey(Atmosphere()))> light;
 };
 
-MeshPainter::MeshPainter(DrawCounters& counters) : _counters(counters) {}
+MeshPainter::MeshPainter(DrawCounters& counters) : _counters(counters) {
+    _posedLayout.Bind();
+    SetInstanceDivisors();
+    glBindVertexArray(0);
+}
 
 MeshPainter::~MeshPainter() = default;
 
@@ -256,6 +287,7 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     std::vector<Instance> instances(draws.size());
     std::ranges::transform(draws, instances.begin(), InstanceOf);
     _instances.Upload(instances);
+    PoseFigures(draws);
 
     const gl::Program* current = nullptr;
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
@@ -266,12 +298,21 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
             program.Use();
             SetUniforms(program, pass);
         }
-        if (!draw.skin.empty())
-            current->Set("skin", draw.skin);
         if (const Material& material = *draw.material; material.stripes > 0)
             current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
 
-        BuffersOf(draw, pass).layout.Bind();
+        const Buffers& buffers = BuffersOf(draw, pass);
+        if (draw.skin.empty()) {
+            buffers.layout.Bind();
+        } else {
+            _posedLayout.Bind();
+            buffers.indices.Bind();
+            _posedVertices.Bind();
+            const std::size_t start = _posedAt.at(draw.skin.data()) * sizeof(PosedVertex);
+            gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PosedVertex), start + offsetof(PosedVertex, position));
+            gl::SetAttribute(1, 4, GL_FLOAT, sizeof(PosedVertex), start + offsetof(PosedVertex, normalAndGlow));
+            gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PosedVertex), start + offsetof(PosedVertex, color));
+        }
         _instances.Bind();
         for (GLuint index = 0; index < InstanceAttributeCount; ++index)
             gl::SetAttribute(FirstInstanceAttribute + index, 4, GL_FLOAT, sizeof(Instance),
@@ -291,22 +332,74 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     glBindVertexArray(0);
 }
 
-void MeshPainter::ForgetDeadMeshes() {
+void MeshPainter::Pose(const Buffers& buffers, std::span<const Mat4> skin, std::vector<PosedVertex>& into) {
+    // How the vertex shader placed and turned a vertex, for the matrix that it had mixed from the bones.
+    struct Turn {
+        explicit Turn(const Mat4& toWorld) : place(toWorld) {
+            const glm::mat3 turn(toWorld);
+            for (int column = 0; column < 3; ++column)
+                normals[column] = turn[column] / std::max(glm::dot(turn[column], turn[column]), 1e-10f);
+        }
+
+        glm::mat4x3 place;
+        /// Each column scaled back as often as it stretches the normal.
+        glm::mat3 normals;
+    };
+    std::vector<Turn> bones;
+    bones.reserve(skin.size());
+    for (const Mat4& bone : skin)
+        bones.emplace_back(bone);
+    std::optional<Turn> mixed;
+    for (const FigureVertex& vertex : buffers.figure) {
+        // Most vertices follow one bone alone, whose turn is worked out once.
+        const Turn& turn =
+            vertex.share == 0
+                ? bones[vertex.bones[0]]
+                : mixed.emplace(skin[vertex.bones[0]] * (1 - vertex.share) + skin[vertex.bones[1]] * vertex.share);
+        into.push_back(
+            {turn.place * Vec4(vertex.position, 1), Vec4(turn.normals * vertex.normal, vertex.glow), vertex.color});
+    }
+}
+
+void MeshPainter::StartPicture() {
     std::erase_if(_buffers, [](const auto& entry) { return entry.second->mesh.expired(); });
+    _posed.clear();
+    _posedAt.clear();
+    _posedUploaded = 0;
+}
+
+void MeshPainter::PoseFigures(std::span<const MeshDraw> draws) {
+    for (const MeshDraw& draw : draws)
+        if (!draw.skin.empty() && _posedAt.try_emplace(draw.skin.data(), _posed.size()).second)
+            Pose(BuffersOf(draw, {}), draw.skin, _posed);
+    // A figure is posed once a picture; what the shadows drew keeps the storage that it was drawn from.
+    if (_posed.size() > _posedUploaded) {
+        _posedVertices.Upload(_posed);
+        _posedUploaded = _posed.size();
+    }
 }
 
 const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const MeshPass& pass) {
     const Asset<Mesh>& mesh = *draw.mesh;
     std::unique_ptr<Buffers>& buffers = _buffers[mesh.get()];
-    const bool fresh = !buffers || buffers->mesh.expired();
-    // A pass without light reads only the positions, which every layout has.
-    const bool relight = draw.scenery && pass.atmosphere && (fresh || buffers->light != LightKey(*pass.atmosphere));
-    if (!fresh && !relight)
-        return *buffers;
-    if (fresh) {
+    if (!buffers || buffers->mesh.expired()) {
         buffers = std::make_unique<Buffers>();
         buffers->mesh = mesh;
+        buffers->layout.Bind();
+        buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
+        SetInstanceDivisors();
     }
+    // A figure's vertices are posed for each picture, so only its indices are kept, and what they are posed from.
+    if (!draw.skin.empty()) {
+        if (buffers->figure.empty())
+            buffers->figure = FigureOf(*mesh);
+        return *buffers;
+    }
+    // A pass without light reads only the positions, which every layout has.
+    const bool relight =
+        draw.scenery && pass.atmosphere && (!buffers->packed || buffers->light != LightKey(*pass.atmosphere));
+    if (buffers->packed && !relight)
+        return *buffers;
     std::vector<Vertex> vertices(mesh->positions.size());
     for (std::size_t index = 0; index < vertices.size(); ++index)
         vertices[index] = Pack(*mesh, index);
@@ -323,37 +416,27 @@ const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const M
         normalType = colorType = GL_UNSIGNED_INT_2_10_10_10_REV;
     }
     buffers->layout.Bind();
-    if (fresh)
-        buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
-    else
+    if (buffers->packed)
         buffers->vertices.Overwrite(vertices);
+    else
+        buffers->vertices.Upload(vertices, GL_STATIC_DRAW);
+    buffers->packed = true;
     gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(1, 4, normalType, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
     gl::SetAttribute(2, 4, colorType, sizeof(Vertex), offsetof(Vertex, color));
-    if (!fresh)
-        return *buffers;
-    buffers->indices.Upload(mesh->indices, GL_STATIC_DRAW);
-    if (!mesh->boneWeights.empty()) {
-        std::vector<Bones> bones(mesh->boneWeights.size());
-        std::ranges::transform(mesh->boneWeights, bones.begin(), BonesOf);
-        buffers->bones.Upload(bones, GL_STATIC_DRAW);
-        gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Bones), 0);
-    }
-    for (GLuint index = 0; index < InstanceAttributeCount; ++index)
-        glVertexAttribDivisor(FirstInstanceAttribute + index, 1);
     return *buffers;
 }
 
 const gl::Program& MeshPainter::ProgramFor(const MeshDraw& draw, const MeshPass& pass) {
-    const bool skinned = !draw.skin.empty(), lit = pass.atmosphere, shadowed = pass.toShadowMap.has_value();
+    const bool lit = pass.atmosphere, shadowed = pass.toShadowMap.has_value();
     const bool striped = lit && draw.material->stripes > 0, scenery = lit && draw.scenery;
-    const unsigned key = skinned | lit << 1 | shadowed << 2 | striped << 3 | scenery << 4;
+    const unsigned key = lit | shadowed << 1 | striped << 2 | scenery << 3;
     if (const auto known = _programs.find(key); known != _programs.end())
         return known->second;
-    const std::string switches = fmt::format(
-        "#define SKINNED {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define STRIPED {:d}\n#define SCENERY {:d}\n"
-        "#define SCENERY_LIGHT_SHARE {:.6f}\n#define MAX_BONES {}",
-        skinned, lit, shadowed, striped, scenery, SceneryLightShare, Mesh::MaxBones);
+    const std::string switches =
+        fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define STRIPED {:d}\n#define SCENERY {:d}\n"
+                    "#define SCENERY_LIGHT_SHARE {:.6f}",
+                    lit, shadowed, striped, scenery, SceneryLightShare);
     return _programs.try_emplace(key, VertexShader, FragmentShader, switches).first->second;
 }
 

@@ -36,18 +36,31 @@ public:
     static void SortForInstancing(std::vector<MeshDraw>& draws);
     /// In the order given.
     void Draw(std::span<const MeshDraw> draws, const MeshPass& pass);
-    void ForgetDeadMeshes();
+    /// Forgets the meshes that have died and the figures posed for the last picture.
+    void StartPicture();
 
 private:
     struct Buffers;
+    struct PosedVertex;
+
+    /// Appends each vertex of a figure where the bones of `skin` put it.
+    static void Pose(const Buffers& buffers, std::span<const Mat4> skin, std::vector<PosedVertex>& into);
 
     const Buffers& BuffersOf(const MeshDraw& draw, const MeshPass& pass);
+    /// Poses the figures among `draws` that are new to this picture, and uploads them with the others.
+    void PoseFigures(std::span<const MeshDraw> draws);
     const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass);
 
     DrawCounters& _counters;
     std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> _buffers;
     std::map<unsigned, gl::Program> _programs;
     gl::Buffer _instances;
+    /// The figures of this picture, each as its bones put it, by the first of its skin's matrices.
+    std::vector<PosedVertex> _posed;
+    std::unordered_map<const Mat4*, std::size_t> _posedAt;
+    std::size_t _posedUploaded = 0;
+    gl::Buffer _posedVertices;
+    gl::VertexArray _posedLayout;
     int _callsSinceFlush = 0;
 };
 
