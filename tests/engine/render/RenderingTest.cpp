@@ -56,7 +56,7 @@ TEST_F(RenderingTest, ASkinnedShapeFollowsItsBone) {
     Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
     Object& figure = Make(R"({"children": {"Arm": {}, "Leg": {}}, "components": {"SkinnedMeshRenderer": {"model": {
         "shapes": [{"box": 1, "color": "red", "bone": "Arm"}, {"box": 1, "color": "blue", "bone": "Leg"}]}}}})");
-    // Casting no shadow, this one is first met after the shadows have been drawn.
+    // Casting no shadow, this one is drawn in the picture alone.
     Object& unshaded = Make(R"({"children": {"Hand": {}}, "components": {"SkinnedMeshRenderer": {"shadows": false,
         "model": {"shapes": [{"box": 1, "color": "#20C040", "bone": "Hand"}]}}}})");
     const Vec3 arm{3, 1, 2}, leg{-3, 1, 1}, hand{0, 1, 4};

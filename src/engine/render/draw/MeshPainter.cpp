@@ -204,27 +204,21 @@ void SetUniforms(const gl::Program& program, const MeshPass& pass) {
     }
 }
 
-/// A vertex of a figure before its bones move it, as the vertex shader would read it.
+/// A vertex of a figure before its bones move it: as it would be drawn standing, with its bones and the share of the
+/// second in steps of a byte.
 struct FigureVertex {
-    Vec3 position;
-    Vec3 normal;
-    float glow;
-    glm::u8vec4 color;
+    Vertex vertex;
     std::array<std::uint8_t, 2> bones;
-    /// Of the second bone, in the steps of a byte.
-    float share;
+    std::uint8_t share;
 };
 
 std::vector<FigureVertex> FigureOf(const Mesh& mesh) {
-    std::vector<FigureVertex> figure;
-    figure.reserve(mesh.positions.size());
-    for (std::size_t index = 0; index < mesh.positions.size(); ++index) {
-        const Vertex vertex = Pack(mesh, index);
-        const Vec4 normalAndGlow = Unpacked(vertex.normalAndGlow);
+    std::vector<FigureVertex> figure(mesh.positions.size());
+    for (std::size_t index = 0; index < figure.size(); ++index) {
         const BoneWeight weight = mesh.boneWeights.empty() ? BoneWeight{} : mesh.boneWeights[index];
-        const float share =
-            weight.bones[0] == weight.bones[1] ? 0 : std::round(Clamp01(weight.secondShare) * 255) / 255;
-        figure.push_back({vertex.position, Vec3(normalAndGlow), normalAndGlow.w, vertex.color, weight.bones, share});
+        const auto share = static_cast<std::uint8_t>(
+            weight.bones[0] == weight.bones[1] ? 0 : std::lrint(Clamp01(weight.secondShare) * 255));
+        figure[index] = {Pack(mesh, index), weight.bones, share};
     }
     return figure;
 }
@@ -250,7 +244,7 @@ struct MeshPainter::Buffers {
     /// Empty for a mesh that is only drawn posed.
     gl::Buffer vertices;
     bool packed = false;
-    /// For a mesh drawn posed.
+    /// For a mesh drawn posed, what it is posed from.
     std::vector<FigureVertex> figure;
     gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
     /// For scenery lit once: the atmosphere that its light was worked out for.
@@ -287,7 +281,6 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     std::vector<Instance> instances(draws.size());
     std::ranges::transform(draws, instances.begin(), InstanceOf);
     _instances.Upload(instances);
-    PoseFigures(draws);
 
     const gl::Program* current = nullptr;
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
@@ -350,33 +343,28 @@ void MeshPainter::Pose(const Buffers& buffers, std::span<const Mat4> skin, std::
     for (const Mat4& bone : skin)
         bones.emplace_back(bone);
     std::optional<Turn> mixed;
-    for (const FigureVertex& vertex : buffers.figure) {
+    for (const auto& [vertex, bone, steps] : buffers.figure) {
         // Most vertices follow one bone alone, whose turn is worked out once.
+        const float share = steps / 255.0f;
         const Turn& turn =
-            vertex.share == 0
-                ? bones[vertex.bones[0]]
-                : mixed.emplace(skin[vertex.bones[0]] * (1 - vertex.share) + skin[vertex.bones[1]] * vertex.share);
-        into.push_back(
-            {turn.place * Vec4(vertex.position, 1), Vec4(turn.normals * vertex.normal, vertex.glow), vertex.color});
+            steps == 0 ? bones[bone[0]] : mixed.emplace(skin[bone[0]] * (1 - share) + skin[bone[1]] * share);
+        const Vec4 normalAndGlow = Unpacked(vertex.normalAndGlow);
+        into.push_back({turn.place * Vec4(vertex.position, 1),
+                        Vec4(turn.normals * Vec3(normalAndGlow), normalAndGlow.w), vertex.color});
     }
 }
 
-void MeshPainter::StartPicture() {
+void MeshPainter::StartPicture(const DrawList& list) {
     std::erase_if(_buffers, [](const auto& entry) { return entry.second->mesh.expired(); });
     _posed.clear();
     _posedAt.clear();
-    _posedUploaded = 0;
-}
-
-void MeshPainter::PoseFigures(std::span<const MeshDraw> draws) {
-    for (const MeshDraw& draw : draws)
-        if (!draw.skin.empty() && _posedAt.try_emplace(draw.skin.data(), _posed.size()).second)
-            Pose(BuffersOf(draw, {}), draw.skin, _posed);
-    // A figure is posed once a picture; what the shadows drew keeps the storage that it was drawn from.
-    if (_posed.size() > _posedUploaded) {
+    // Every figure of the picture is posed at once, so that its passes share one upload.
+    for (const std::vector<MeshDraw>* draws : {&list.shadowCasters, &list.opaque, &list.transparent})
+        for (const MeshDraw& draw : *draws)
+            if (!draw.skin.empty() && _posedAt.try_emplace(draw.skin.data(), _posed.size()).second)
+                Pose(BuffersOf(draw, {}), draw.skin, _posed);
+    if (!_posed.empty())
         _posedVertices.Upload(_posed);
-        _posedUploaded = _posed.size();
-    }
 }
 
 const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const MeshPass& pass) {

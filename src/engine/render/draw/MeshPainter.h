@@ -36,8 +36,9 @@ public:
     static void SortForInstancing(std::vector<MeshDraw>& draws);
     /// In the order given.
     void Draw(std::span<const MeshDraw> draws, const MeshPass& pass);
-    /// Forgets the meshes that have died and the figures posed for the last picture.
-    void StartPicture();
+    /// Forgets the meshes that have died and the figures of the last picture, and poses those of `list`. Each figure
+    /// that a pass draws must be among them.
+    void StartPicture(const DrawList& list);
 
 private:
     struct Buffers;
@@ -47,8 +48,6 @@ private:
     static void Pose(const Buffers& buffers, std::span<const Mat4> skin, std::vector<PosedVertex>& into);
 
     const Buffers& BuffersOf(const MeshDraw& draw, const MeshPass& pass);
-    /// Poses the figures among `draws` that are new to this picture, and uploads them with the others.
-    void PoseFigures(std::span<const MeshDraw> draws);
     const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass);
 
     DrawCounters& _counters;
@@ -58,7 +57,6 @@ private:
     /// The figures of this picture, each as its bones put it, by the first of its skin's matrices.
     std::vector<PosedVertex> _posed;
     std::unordered_map<const Mat4*, std::size_t> _posedAt;
-    std::size_t _posedUploaded = 0;
     gl::Buffer _posedVertices;
     gl::VertexArray _posedLayout;
     int _callsSinceFlush = 0;

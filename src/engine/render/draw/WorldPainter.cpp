@@ -66,7 +66,7 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
         if (const Sighting sighting = list.Sight(batch.mesh->bounds, {}, false))
             list.AddScenery(batch.mesh, sighting);
 
-    _meshes.StartPicture();
+    _meshes.StartPicture(list);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
