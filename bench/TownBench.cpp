@@ -14,6 +14,28 @@ namespace {
 
 using engine::Vec3;
 
+/// The frames drawn, what each cost the game's own thread and what it drew.
+class FrameLog {
+public:
+    void Draw(Game& game) {
+        _gameThread.push_back(ThreadTimeOf([&] { game.DrawFrame(); }) * 1000);
+        const engine::DrawCounters& counters = game.GetEngine().Get<engine::Rendering>().Counters();
+        _triangles.push_back(counters.triangles);
+        _drawCalls.push_back(counters.drawCalls);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["game_thread_ms"] = MedianOf(_gameThread);
+        state.counters["triangles"] = MedianOf(_triangles);
+        state.counters["most_triangles"] = std::ranges::max(_triangles);
+        state.counters["draw_calls"] = MedianOf(_drawCalls);
+        state.counters["most_draw_calls"] = std::ranges::max(_drawCalls);
+    }
+
+private:
+    std::vector<double> _triangles, _drawCalls, _gameThread;
+};
+
 // The player is set down along the town's tour, a running frame's distance at a time.
 void DrawTown(benchmark::State& state) {
     constexpr float Stride = 8.75f / 60;
@@ -23,26 +45,27 @@ void DrawTown(benchmark::State& state) {
     std::size_t next = 0;
     Vec3 position = game.GetScene().Find("PlayerStart")->Position();
 
-    std::vector<double> triangles, drawCalls, gameThread;
-    const auto draw = [&] {
-        gameThread.push_back(ThreadTimeOf([&] { game.DrawFrame(); }) * 1000);
-        const engine::DrawCounters& counters = game.GetEngine().Get<engine::Rendering>().Counters();
-        triangles.push_back(counters.triangles);
-        drawCalls.push_back(counters.drawCalls);
-    };
-    Measure(state, draw, [&] {
-        if (position == stops[next]->Position())
-            next = (next + 1) % stops.size();
-        const Vec3 goal = stops[next]->Position();
-        const float heading = engine::EulerAngles(engine::LookRotation(goal - position)).y;
-        position = engine::MoveTowards(position, goal, Stride);
-        game.Teleport(position, heading);
-    });
-    state.counters["game_thread_ms"] = MedianOf(gameThread);
-    state.counters["triangles"] = MedianOf(triangles);
-    state.counters["most_triangles"] = std::ranges::max(triangles);
-    state.counters["draw_calls"] = MedianOf(drawCalls);
-    state.counters["most_draw_calls"] = std::ranges::max(drawCalls);
+    FrameLog log;
+    Measure(
+        state, [&] { log.Draw(game); },
+        [&] {
+            if (position == stops[next]->Position())
+                next = (next + 1) % stops.size();
+            const Vec3 goal = stops[next]->Position();
+            const float heading = engine::EulerAngles(engine::LookRotation(goal - position)).y;
+            position = engine::MoveTowards(position, goal, Stride);
+            game.Teleport(position, heading);
+        });
+    log.Report(state);
+}
+
+/// The player stands where the town starts him, on the square, which shows more of the town than most of the tour.
+void DrawStanding(benchmark::State& state) {
+    Game game;
+    game.EnterMapDrawing();
+    FrameLog log;
+    Measure(state, [&] { log.Draw(game); });
+    log.Report(state);
 }
 
 /// An iteration is a rebuild from start to end. "held_ms" is the longest frame of a rebuild that nobody waits for.
@@ -145,6 +168,7 @@ void Save(benchmark::State& state) {
 
 const bool registered[] = {
     Register("Draw/Town", 1400, DrawTown),
+    Register("Draw/Standing", 400, DrawStanding),
     Register("Draw/InventoryOpening", 30, OpenInventory),
     Register("Draw/FirstFrames", 8, DrawFirstFrames),
     Register("Nav/AfterBuilding", 15, [](auto& state) { RebuildNavigation(state, false); }),
