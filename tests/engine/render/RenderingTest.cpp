@@ -210,6 +210,43 @@ TEST_F(RenderingTest, SceneryIsLitJustAsTheSameThingStandingLooseAndAgainUnderAN
     EXPECT_FALSE(merged.pixels == mergedUnderNewSun.pixels);
 }
 
+TEST_F(RenderingTest, ScenerySendsOnlyThePiecesInSightThatAreLargeEnoughToShowFromWhereTheyStand) {
+    // One square of scenery, its pieces largest first: in sight, out of it to the side, in sight, out of it, in sight.
+    const auto model = [](std::string_view more) {
+        return fmt::format(R"({{"model": {{"shapes": [
+            {{"box": 3, "color": "red", "on": [4, 0, 12]}}, {{"box": 2.5, "on": [38, 0, 2]}},
+            {{"box": 2, "color": "green", "on": [7, 0, 14]}}, {{"box": 1.5, "on": [38, 0, 6]}},
+            {{"box": 1, "color": "sky", "on": [2, 0, 10]}}{}]}}}})",
+                           more);
+    };
+    // Too small to show from so far, though the square's nearest point is near.
+    constexpr std::string_view Speck = R"(, {"box": 0.3, "on": [5, 0, 39]})";
+    // Looking down from under the clouds, which drift between pictures.
+    Make(R"({"components": {"Environment": {"shadowRange": 0}}})");
+    _camera.GetObject().SetPosition({5, 6, 0});
+    _camera.GetObject().SetRotation(Euler(30, 0, 0));
+    const auto draw = [&](std::string_view components, std::string_view more) {
+        Object& thing = Make(fmt::format(R"({{"components": {{{}: {}}}}})", components, model(more)));
+        std::pair drawn(_rendering.Capture(), _rendering.Counters().triangles);
+        thing.Destroy();
+        RunFrames(1);
+        return drawn;
+    };
+    constexpr std::string_view Loose = R"("MeshRenderer")", Merged = R"("StaticScenery": {}, "MeshRenderer")";
+    const auto [loose, looseTriangles] = draw(Loose, "");
+    const auto [merged, mergedTriangles] = draw(Merged, "");
+
+    ASSERT_EQ(merged.pixels.size(), loose.pixels.size());
+    int apart = 0;
+    for (std::size_t pixel = 0; pixel < merged.pixels.size(); ++pixel)
+        apart += glm::any(glm::greaterThan(glm::abs(glm::ivec4(merged.pixels[pixel]) - glm::ivec4(loose.pixels[pixel])),
+                                           glm::ivec4(1)));
+    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(mergedTriangles, looseTriangles - 2 * 12);
+    EXPECT_EQ(draw(Loose, Speck).second, looseTriangles + 12);
+    EXPECT_EQ(draw(Merged, Speck).second, mergedTriangles);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

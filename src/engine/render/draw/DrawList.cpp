@@ -36,6 +36,13 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::Contains(const Bounds& bounds) const {
+    const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.0f;
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        return glm::dot(Vec3(plane), centre) + plane.w - glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
+}
+
 DrawList::DrawList(const View& view, const std::optional<Mat4>& sunProjection)
     : _view(view), _frustum(view.ViewProjection()), _sunFrustum(sunProjection),
       _finestAtOneMetre(SmallestPieceInPixels * 2 * view.HalfHeightAtOneMetre() / static_cast<float>(view.size.y)) {}
@@ -49,9 +56,13 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
     sighting.distance = glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
     sighting.radius = glm::length(bounds.Size()) / 2;
     sighting.bounds = bounds;
-    if (const float steps = sighting.distance * _finestAtOneMetre / FirstDetailStep; steps >= 1)
-        sighting.smallestPiece = std::ldexp(FirstDetailStep, std::ilogb(steps)) / scale;
+    sighting.smallestPiece = SmallestPieceAt(sighting.distance) / scale;
     return sighting;
+}
+
+float DrawList::SmallestPieceAt(float distance) const {
+    const float steps = distance * _finestAtOneMetre / FirstDetailStep;
+    return steps >= 1 ? std::ldexp(FirstDetailStep, std::ilogb(steps)) : 0;
 }
 
 void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting,
@@ -78,12 +89,53 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
     }
 }
 
-void DrawList::AddScenery(const Asset<Mesh>& mesh, const Sighting& sighting) {
-    const std::size_t opaqueBefore = opaque.size(), castersBefore = shadowCasters.size();
-    AddMesh(mesh, Mat4(1), sighting, nullptr);
-    for (auto [draws, before] : {std::pair(&opaque, opaqueBefore), std::pair(&shadowCasters, castersBefore)})
-        for (auto draw = draws->begin() + static_cast<std::ptrdiff_t>(before); draw != draws->end(); ++draw)
-            draw->scenery = true;
+void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sighting, const Frustum* shadowsWithin) {
+    const Mesh& mesh = *batch.mesh;
+    // A batch spans a square of the map, so many of its pieces can lie out of sight, or too far beyond its nearest
+    // point to show. Its pieces come largest first, and none is nearer than the batch.
+    const auto add = [&](std::vector<MeshDraw>& draws, auto shows) {
+        std::vector<SubMesh> runs;
+        for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
+            const MeshPiece& piece = mesh.pieces[index];
+            if (piece.size < sighting.smallestPiece)
+                break;
+            if (!shows(piece, batch.pieces[index]))
+                continue;
+            if (!runs.empty() && runs.back().firstIndex + runs.back().indexCount == piece.firstIndex)
+                runs.back().indexCount += piece.indexCount;
+            else
+                runs.push_back({piece.firstIndex, piece.indexCount});
+        }
+        if (runs.empty())
+            return;
+        MeshDraw& draw = draws.emplace_back(MeshDraw{.mesh = &_meshes.emplace_back(batch.mesh),
+                                                     .material = &Plain,
+                                                     .distance = sighting.distance,
+                                                     .radius = sighting.radius,
+                                                     .bounds = sighting.bounds,
+                                                     .scenery = true});
+        const int end = runs.back().firstIndex + runs.back().indexCount;
+        draw.range = {runs.front().firstIndex, end - runs.front().firstIndex};
+        if (runs.size() > 1)
+            draw.runs = _runs.emplace_back(std::move(runs));
+    };
+    if (sighting.inView) {
+        const bool wholeInView = _frustum.Contains(sighting.bounds);
+        const Vec3 farthest =
+            glm::max(glm::abs(_view.position - sighting.bounds.min), glm::abs(_view.position - sighting.bounds.max));
+        const float shownAnywhere = SmallestPieceAt(glm::length(farthest));
+        add(opaque, [&](const MeshPiece& piece, const Bounds& bounds) {
+            if (!wholeInView && !_frustum.Touches(bounds))
+                return false;
+            return piece.size >= shownAnywhere ||
+                   piece.size >= SmallestPieceAt(
+                                     glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max)));
+        });
+    }
+    if (sighting.inShadows) {
+        const Frustum& within = shadowsWithin ? *shadowsWithin : *_sunFrustum;
+        add(shadowCasters, [&](const MeshPiece&, const Bounds& bounds) { return within.Touches(bounds); });
+    }
 }
 
 void DrawList::AddEffect(EffectQuad quad) {

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/View.h"
+#include "engine/render/draw/StaticBatches.h"
 #include "engine/scene/Content.h"
 
 #include <deque>
@@ -18,6 +19,8 @@ public:
     explicit Frustum(const Mat4& viewProjection);
 
     bool Touches(const Bounds& bounds) const;
+    /// Whether all of `bounds` lies within.
+    bool Contains(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> _planes;
@@ -51,6 +54,8 @@ struct MeshDraw {
     /// In the world, round all that the draw can cover.
     Bounds bounds;
     std::span<const Mat4> skin;
+    /// For merged scenery of which only some pieces show: the runs of its indices that are drawn, all within `range`.
+    std::span<const SubMesh> runs;
     /// Merged scenery, drawn where its mesh stands in the plain material and never by anything else, so that its
     /// light is the same in every frame until the atmosphere changes.
     bool scenery = false;
@@ -87,8 +92,11 @@ public:
     /// Without a renderer, the mesh is drawn in its own colours. With a skin, `transform` is not used.
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting, const Renderer* renderer,
                  std::vector<Mat4> skin = {});
-    /// A mesh of merged scenery, which nothing else draws.
-    void AddScenery(const Asset<Mesh>& mesh, const Sighting& sighting);
+    /// A batch of merged scenery, which nothing else draws. Its pieces are culled one at a time: in view against the
+    /// view and by their own distance, in the shadows against `shadowsWithin` (the whole map if not given) and by the
+    /// sighting's smallest piece.
+    void AddScenery(const StaticBatches::Batch& batch, const Sighting& sighting,
+                    const Frustum* shadowsWithin = nullptr);
     void AddEffect(EffectQuad quad);
 
     std::vector<MeshDraw> opaque;
@@ -97,6 +105,9 @@ public:
     std::vector<EffectQuad> effects;
 
 private:
+    /// In metres, for a thing drawn at its own size.
+    float SmallestPieceAt(float distance) const;
+
     View _view;
     Frustum _frustum;
     std::optional<Frustum> _sunFrustum;
@@ -104,6 +115,7 @@ private:
     float _finestAtOneMetre;
     std::deque<Asset<Mesh>> _meshes;
     std::vector<std::vector<Mat4>> _skins;
+    std::vector<std::vector<SubMesh>> _runs;
 };
 
 } // namespace engine

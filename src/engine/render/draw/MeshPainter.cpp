@@ -281,6 +281,21 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     std::vector<Instance> instances(draws.size());
     std::ranges::transform(draws, instances.begin(), InstanceOf);
     _instances.Upload(instances);
+    // Scenery of which only some pieces show draws them from one list for the pass, each draw from its own part.
+    std::vector<std::size_t> gatheredAt(draws.size());
+    _gathered.clear();
+    for (std::size_t index = 0; index < draws.size(); ++index) {
+        gatheredAt[index] = _gathered.size();
+        for (const SubMesh& run : draws[index].runs) {
+            const std::uint32_t* first = (*draws[index].mesh)->indices.data() + run.firstIndex;
+            _gathered.insert(_gathered.end(), first, first + run.indexCount);
+        }
+    }
+    if (!_gathered.empty()) {
+        // A vertex array takes up the index buffer that is bound while it is.
+        glBindVertexArray(0);
+        _gatheredIndices.Upload(_gathered);
+    }
 
     const gl::Program* current = nullptr;
     for (std::size_t first = 0, end = 0; first < draws.size(); first = end) {
@@ -295,8 +310,16 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
             current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
 
         const Buffers& buffers = BuffersOf(draw, pass);
+        int indexCount = draw.range.indexCount;
+        std::size_t firstIndex = draw.range.firstIndex;
         if (draw.skin.empty()) {
             buffers.layout.Bind();
+            if (!draw.runs.empty()) {
+                _gatheredIndices.Bind();
+                firstIndex = gatheredAt[first];
+                indexCount = static_cast<int>((first + 1 < draws.size() ? gatheredAt[first + 1] : _gathered.size()) -
+                                              firstIndex);
+            }
         } else {
             _posedLayout.Bind();
             buffers.indices.Bind();
@@ -313,9 +336,11 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
         // The projection is left-handed, which turns the winding round.
         glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
         const int copies = static_cast<int>(end - first);
-        glDrawElementsInstanced(GL_TRIANGLES, draw.range.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(draw.range.firstIndex * sizeof(std::uint32_t)), copies);
-        _counters.triangles += draw.range.indexCount / 3 * copies;
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
+        if (!draw.runs.empty())
+            buffers.indices.Bind();
+        _counters.triangles += indexCount / 3 * copies;
         ++_counters.drawCalls;
         if (++_callsSinceFlush == DrawCallsPerFlush) {
             glFlush();

@@ -59,6 +59,9 @@ private:
     std::unordered_map<const Mat4*, std::size_t> _posedAt;
     gl::Buffer _posedVertices;
     gl::VertexArray _posedLayout;
+    /// The indices of the pieces of scenery that a pass draws, where only some of a batch's pieces show.
+    std::vector<std::uint32_t> _gathered;
+    gl::Buffer _gatheredIndices{GL_ELEMENT_ARRAY_BUFFER};
     int _callsSinceFlush = 0;
 };
 

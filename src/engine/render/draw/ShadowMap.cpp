@@ -189,9 +189,9 @@ void ShadowMap::DrawScenery(const ShadowArea& area, const StaticBatches& scenery
     const float texel = 2 * area.reach / ReachInRadii / Size;
     const Sighting sighting{.inShadows = true, .smallestPiece = texel * SmallestCasterInTexels};
     DrawList list({}, area.projection);
-    for (const auto& [mesh, castsShadows] : scenery.Batches())
-        if (castsShadows && frustum.Touches(mesh->bounds))
-            list.AddScenery(mesh, sighting);
+    for (const StaticBatches::Batch& batch : scenery.Batches())
+        if (batch.castsShadows && frustum.Touches(batch.mesh->bounds))
+            list.AddScenery(batch, sighting, &frustum);
     target.Bind();
     glEnable(GL_SCISSOR_TEST);
     glScissor(texels.x, texels.y, texels.z - texels.x, texels.w - texels.y);

@@ -79,7 +79,13 @@ StaticBatches::StaticBatches(std::span<Renderer* const> accepted) {
         for (const PlacedPiece& piece : pieces)
             Append(*merged, piece);
         merged->subMeshes = {{0, static_cast<int>(merged->indices.size())}};
-        _batches.push_back({merged, std::get<0>(key)});
+        std::vector<Bounds> bounds(merged->pieces.size());
+        for (std::size_t piece = 0; piece < bounds.size(); ++piece) {
+            const MeshPiece& shape = merged->pieces[piece];
+            for (int index = shape.firstIndex; index < shape.firstIndex + shape.indexCount; ++index)
+                bounds[piece].Include(merged->positions[merged->indices[index]]);
+        }
+        _batches.push_back({merged, std::get<0>(key), std::move(bounds)});
     }
 }
 

@@ -64,7 +64,7 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
         renderer->Submit(list);
     for (const StaticBatches::Batch& batch : subject.scenery->Batches())
         if (const Sighting sighting = list.Sight(batch.mesh->bounds, {}, false))
-            list.AddScenery(batch.mesh, sighting);
+            list.AddScenery(batch, sighting);
 
     _meshes.StartPicture(list);
     glDisable(GL_BLEND);
