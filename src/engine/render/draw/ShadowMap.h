@@ -26,7 +26,7 @@ class ShadowMap {
 public:
     static constexpr int Size = 2048;
     /// Texels along a side of a tile, the unit in which the map is restored from the scenery's share.
-    static constexpr int TileSize = 128;
+    static constexpr int TileSize = 64;
     static constexpr int Tiles = Size / TileSize;
 
     ShadowMap();
