@@ -53,11 +53,15 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
         return {};
     const Bounds bounds = localBounds.Transformed(pose);
     Sighting sighting{_frustum.Touches(bounds), castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
-    sighting.distance = glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
+    sighting.distance = DistanceTo(bounds);
     sighting.radius = glm::length(bounds.Size()) / 2;
     sighting.bounds = bounds;
     sighting.smallestPiece = SmallestPieceAt(sighting.distance) / scale;
     return sighting;
+}
+
+float DrawList::DistanceTo(const Bounds& bounds) const {
+    return glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
 }
 
 float DrawList::SmallestPieceAt(float distance) const {
@@ -127,9 +131,7 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
         add(opaque, [&](const MeshPiece& piece, const Bounds& bounds) {
             if (!wholeInView && !_frustum.Touches(bounds))
                 return false;
-            return piece.size >= shownAnywhere ||
-                   piece.size >= SmallestPieceAt(
-                                     glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max)));
+            return piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(DistanceTo(bounds));
         });
     }
     if (sighting.inShadows) {

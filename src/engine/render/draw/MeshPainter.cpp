@@ -282,14 +282,14 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     std::ranges::transform(draws, instances.begin(), InstanceOf);
     _instances.Upload(instances);
     // Scenery of which only some pieces show draws them from one list for the pass, each draw from its own part.
-    std::vector<std::size_t> gatheredAt(draws.size());
+    std::vector<std::size_t> gatheredAt(draws.size() + 1);
     _gathered.clear();
     for (std::size_t index = 0; index < draws.size(); ++index) {
-        gatheredAt[index] = _gathered.size();
         for (const SubMesh& run : draws[index].runs) {
             const std::uint32_t* first = (*draws[index].mesh)->indices.data() + run.firstIndex;
             _gathered.insert(_gathered.end(), first, first + run.indexCount);
         }
+        gatheredAt[index + 1] = _gathered.size();
     }
     if (!_gathered.empty()) {
         // A vertex array takes up the index buffer that is bound while it is.
@@ -310,24 +310,23 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
             current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
 
         const Buffers& buffers = BuffersOf(draw, pass);
-        int indexCount = draw.range.indexCount;
-        std::size_t firstIndex = draw.range.firstIndex;
         if (draw.skin.empty()) {
             buffers.layout.Bind();
-            if (!draw.runs.empty()) {
-                _gatheredIndices.Bind();
-                firstIndex = gatheredAt[first];
-                indexCount = static_cast<int>((first + 1 < draws.size() ? gatheredAt[first + 1] : _gathered.size()) -
-                                              firstIndex);
-            }
         } else {
             _posedLayout.Bind();
-            buffers.indices.Bind();
             _posedVertices.Bind();
             const std::size_t start = _posedAt.at(draw.skin.data()) * sizeof(PosedVertex);
             gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PosedVertex), start + offsetof(PosedVertex, position));
             gl::SetAttribute(1, 4, GL_FLOAT, sizeof(PosedVertex), start + offsetof(PosedVertex, normalAndGlow));
             gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PosedVertex), start + offsetof(PosedVertex, color));
+        }
+        // Each draw binds its indices, which the bound vertex array keeps.
+        SubMesh drawn = draw.range;
+        if (draw.runs.empty()) {
+            buffers.indices.Bind();
+        } else {
+            _gatheredIndices.Bind();
+            drawn = {static_cast<int>(gatheredAt[first]), static_cast<int>(gatheredAt[first + 1] - gatheredAt[first])};
         }
         _instances.Bind();
         for (GLuint index = 0; index < InstanceAttributeCount; ++index)
@@ -336,11 +335,9 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
         // The projection is left-handed, which turns the winding round.
         glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
         const int copies = static_cast<int>(end - first);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
-        if (!draw.runs.empty())
-            buffers.indices.Bind();
-        _counters.triangles += indexCount / 3 * copies;
+        glDrawElementsInstanced(GL_TRIANGLES, drawn.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(drawn.firstIndex * sizeof(std::uint32_t)), copies);
+        _counters.triangles += drawn.indexCount / 3 * copies;
         ++_counters.drawCalls;
         if (++_callsSinceFlush == DrawCallsPerFlush) {
             glFlush();
