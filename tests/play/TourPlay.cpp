@@ -105,6 +105,39 @@ protected:
         ShowAfter("PlayForAd", "FailedAd");
     }
 
+    /// At every stop of the map's tour, looking four ways: what the scenery's blocks hide leaves the picture as it is.
+    /// Returns the share of the triangles that were left out.
+    float ExpectHiddenThingsToBeUnseen(MapType map) {
+        SCOPED_TRACE(EnumName(map));
+        StartMap(map);
+        Rendering& rendering = GetEngine().Get<Rendering>();
+        const auto capture = [&](bool leaveOutHidden) {
+            rendering.LeaveOutHidden(leaveOutHidden);
+            std::pair taken(rendering.Capture(), rendering.Counters().triangles);
+            rendering.LeaveOutHidden(true);
+            return taken;
+        };
+        int drawn = 0, all = 0;
+        for (const Object* stop : GetScene().Find("Tour")->Children()) {
+            for (const float heading : {0, 90, 180, 270}) {
+                Teleport(stop->Position(), heading);
+                // Once to draw the scenery's shadows for this place, which the next pictures keep.
+                rendering.Capture();
+                const auto [culled, culledTriangles] = capture(true);
+                const auto [whole, wholeTriangles] = capture(false);
+                std::size_t apart = 0;
+                for (std::size_t pixel = 0; pixel < whole.pixels.size(); ++pixel)
+                    apart += culled.pixels[pixel] != whole.pixels[pixel];
+                EXPECT_EQ(apart, 0u) << stop->Name() << " looking " << heading;
+                EXPECT_LE(culledTriangles, wholeTriangles);
+                drawn += culledTriangles;
+                all += wholeTriangles;
+            }
+        }
+        QuitToMenu();
+        return 1 - static_cast<float>(drawn) / static_cast<float>(all);
+    }
+
 private:
     /// Of a frame that follows another, as most do: the scenery's shadows are drawn anew only every few metres.
     void ExpectFewTriangles() {
@@ -166,4 +199,10 @@ PLAY_WITH(TourPlay, TourOfTheMaps) {
     ShowTheWindows();
     ShowThePanels();
     ShowTheMishaps();
+}
+
+PLAY_WITH(TourPlay, WhatTheSceneryHidesIsLeftOutUnseen) {
+    EXPECT_GT(ExpectHiddenThingsToBeUnseen(MapType::Fallowmere), 0.1f);
+    for (const MapType map : {MapType::Meadow, MapType::Construction, MapType::Airport})
+        ExpectHiddenThingsToBeUnseen(map);
 }

@@ -23,6 +23,21 @@ struct MeshPiece {
     float size = Infinity;
 };
 
+/// A box that lies wholly inside a mesh's solid shapes, so that what stands behind it cannot be seen through it.
+struct Block {
+    Vec3 centre{0};
+    /// From the centre to the middle of three of its faces, at right angles to each other.
+    glm::mat3 halfAxes{0};
+
+    Block Transformed(const Mat4& transform) const {
+        return {Vec3(transform * Vec4(centre, 1)), glm::mat3(transform) * halfAxes};
+    }
+    Bounds GetBounds() const {
+        const Vec3 reach = glm::abs(halfAxes[0]) + glm::abs(halfAxes[1]) + glm::abs(halfAxes[2]);
+        return {centre - reach, centre + reach};
+    }
+};
+
 /// The two bones that move a vertex, as indices into `Mesh::bones`.
 struct BoneWeight {
     std::array<std::uint8_t, 2> bones{};
@@ -48,6 +63,8 @@ struct Mesh {
     std::vector<SubMesh> subMeshes;
     std::vector<MeshPiece> pieces;
     Bounds bounds;
+    /// Inside its opaque shapes; none in a mesh that bends.
+    std::vector<Block> blocks;
 
     /// Empty without skinning. The first bone has no name and stands for the renderer's own object.
     std::vector<std::string> bones;

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// In metres across; what is smaller hides too little to be worth the time.
+constexpr float SmallestBlock = 1;
+
 /// The index of an item, which is added if it is new.
 template <class T>
 std::size_t Intern(std::vector<T>& list, const T& item) {
@@ -87,6 +90,12 @@ void Model::Read(const Node& node) {
                 AppendPart(*mesh, parts[index]);
         mesh->subMeshes.push_back({firstIndex, static_cast<int>(mesh->indices.size()) - firstIndex});
     }
+    // A mesh that bends moves its shapes apart from its blocks.
+    if (mesh->bones.empty() && mesh->blendShapes.empty())
+        for (const auto& [size, index] : largestFirst)
+            if (const ModelPart& part = parts[index];
+                part.block && -size >= SmallestBlock && !part.style.material->IsTransparent())
+                mesh->blocks.push_back(*part.block);
     _mesh = std::move(mesh);
 }
 

@@ -92,7 +92,7 @@ void Rendering::DrawWorld(const View& view) {
     if (!_batches)
         _batches = std::make_shared<StaticBatches>(_batched);
     const Atmosphere air = _environments.empty() ? Atmosphere{} : _environments.back()->GetAtmosphere();
-    GetGpu().world.Draw(view, {_renderers, _batches, air, true, _engine.Time().Now()});
+    GetGpu().world.Draw(view, {_renderers, _batches, air, true, _engine.Time().Now(), _leaveOutHidden});
     WorldPass.Raise(view);
 }
 

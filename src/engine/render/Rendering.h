@@ -58,6 +58,8 @@ public:
 
     /// Of the last picture. Passes add what they draw.
     DrawCounters& Counters() { return _counters; }
+    /// Whether the main view leaves out what solid scenery hides, as it does unless this is turned off, to compare.
+    void LeaveOutHidden(bool leaveOut) { _leaveOutHidden = leaveOut; }
 
     void AfterUpdate() override;
 
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<Gpu> _gpu;
     int _newPicturesLeft = 0;
     bool _newPicturesMayWait = false;
+    bool _leaveOutHidden = true;
 };
 
 /// Adds the `Rendering` system and registers its components.

@@ -1,6 +1,7 @@
 #include "engine/render/draw/DrawList.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/draw/OcclusionMap.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,8 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
     if (localBounds.IsEmpty() || scale == 0)
         return {};
     const Bounds bounds = localBounds.Transformed(pose);
-    Sighting sighting{_frustum.Touches(bounds), castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
+    Sighting sighting{_frustum.Touches(bounds) && !(_hidden && _hidden->Hides(bounds)),
+                      castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
     sighting.distance = DistanceTo(bounds);
     sighting.radius = glm::length(bounds.Size()) / 2;
     sighting.bounds = bounds;
@@ -131,7 +133,8 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
         add(opaque, [&](const MeshPiece& piece, const Bounds& bounds) {
             if (!wholeInView && !_frustum.Touches(bounds))
                 return false;
-            return piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(DistanceTo(bounds));
+            return (piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(DistanceTo(bounds))) &&
+                   !(_hidden && _hidden->Hides(bounds));
         });
     }
     if (sighting.inShadows) {

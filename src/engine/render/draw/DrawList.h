@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class OcclusionMap;
 class Renderer;
 struct Sprite;
 
@@ -98,6 +99,8 @@ public:
     void AddScenery(const StaticBatches::Batch& batch, const Sighting& sighting,
                     const Frustum* shadowsWithin = nullptr);
     void AddEffect(EffectQuad quad);
+    /// From now on, what `map` hides is not in view. It must outlive the list.
+    void LeaveOutWhatIsHidden(const OcclusionMap& map) { _hidden = &map; }
 
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
@@ -113,6 +116,7 @@ private:
     View _view;
     Frustum _frustum;
     std::optional<Frustum> _sunFrustum;
+    const OcclusionMap* _hidden = nullptr;
     /// The size of the smallest piece worth drawing, one metre away.
     float _finestAtOneMetre;
     std::deque<Asset<Mesh>> _meshes;

@@ -71,8 +71,13 @@ bool StaticBatches::Accepts(const Renderer& renderer) {
 
 StaticBatches::StaticBatches(std::span<Renderer* const> accepted) {
     std::map<SquareKey, std::vector<PlacedPiece>> squares;
-    for (const Renderer* renderer : accepted)
-        Distribute(static_cast<const MeshRenderer&>(*renderer), squares);
+    for (const Renderer* renderer : accepted) {
+        const auto& meshRenderer = static_cast<const MeshRenderer&>(*renderer);
+        Distribute(meshRenderer, squares);
+        const Mat4 place = meshRenderer.GetObject().WorldPose().Matrix();
+        for (const Block& block : meshRenderer.GetModel()->GetMesh().blocks)
+            _blocks.push_back(block.Transformed(place));
+    }
     for (auto& [key, pieces] : squares) {
         std::ranges::stable_sort(pieces, std::greater(), [](const PlacedPiece& placed) { return placed.piece.size; });
         const auto merged = std::make_shared<Mesh>();

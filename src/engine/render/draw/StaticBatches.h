@@ -25,9 +25,12 @@ public:
     explicit StaticBatches(std::span<Renderer* const> accepted);
 
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// Inside the scenery, in the world.
+    const std::vector<Block>& Blocks() const { return _blocks; }
 
 private:
     std::vector<Batch> _batches;
+    std::vector<Block> _blocks;
 };
 
 } // namespace engine

@@ -60,6 +60,11 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
         area.emplace(view, air);
 
     DrawList list(view, area ? std::optional(area->projection) : std::nullopt);
+    if (subject.leaveOutHidden) {
+        _hidden.emplace(view);
+        _hidden->Draw(subject.scenery->Blocks());
+        list.LeaveOutWhatIsHidden(*_hidden);
+    }
     for (const Renderer* renderer : subject.renderers)
         renderer->Submit(list);
     for (const StaticBatches::Batch& batch : subject.scenery->Batches())

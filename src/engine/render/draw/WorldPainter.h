@@ -2,6 +2,7 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/draw/EffectPainter.h"
+#include "engine/render/draw/OcclusionMap.h"
 #include "engine/render/draw/ShadowMap.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ struct Subject {
     /// Without its sky it has no haze or shadows either, and the background is clear.
     bool withSky = true;
     double time = 0;
+    /// Whether what the scenery's solid blocks hide is left out of the view.
+    bool leaveOutHidden = true;
 };
 
 /// Draws the passes of one view into the bound framebuffer: shadows, opaque things, sky, transparent things, effects.
@@ -30,6 +33,7 @@ private:
 
     MeshPainter _meshes;
     EffectPainter _effects;
+    std::optional<OcclusionMap> _hidden;
     ShadowMap _shadows;
     Asset<Mesh> _dome;
     /// What the dome was built for.

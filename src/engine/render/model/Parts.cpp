@@ -165,6 +165,8 @@ ModelPart ReadBasicShape(Fields& fields, const PartStyle& style) {
 
     const Bounds bounds = solid->GetBounds();
     ModelPart part{solid->Triangulate(style.smooth), {}, style, glm::scale(Mat4(1), bounds.Size())};
+    if (solid->inside)
+        part.block = Block{solid->inside->Center(), glm::mat3(glm::scale(Mat4(1), solid->inside->Size() / 2.0f))};
     for (const Vec3& position : part.surface.positions)
         part.heights.push_back((position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-6f));
     if (from) {
@@ -239,6 +241,8 @@ Parts ReadShapes(const Node& node, const Context& context) {
 void ModelPart::Transform(const Mat4& transform) {
     surface.Transform(transform);
     extents = glm::mat3(transform) * extents;
+    if (block)
+        block = block->Transformed(transform);
 }
 
 float ModelPart::ApparentSize() const {

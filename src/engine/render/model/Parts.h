@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/model/Solid.h"
 #include "engine/scene/Content.h"
 
@@ -31,6 +32,8 @@ struct ModelPart {
     PartStyle style;
     /// Along the shape's own axes.
     glm::mat3 extents{1};
+    /// Inside the shape, for one that is a box.
+    std::optional<Block> block;
 
     void Transform(const Mat4& transform);
     /// Roughly how wide it looks, in metres.

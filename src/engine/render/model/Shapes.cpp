@@ -133,7 +133,13 @@ Solid Box(const ShapeRecord& shape) {
     Vec3 size = shape.value.As<Vec3>();
     size.y = shape.length.value_or(size.y);
     const auto end = [&](float z) { return Section{z, size.x, -size.y / 2, size.y / 2, size.x}; };
-    return Lofted({end(-size.z / 2), end(size.z / 2)}, shape.Bevel(std::min({size.x, size.y, size.z}) / 2));
+    const float bevel = shape.Bevel(std::min({size.x, size.y, size.z}) / 2);
+    Solid box = Lofted({end(-size.z / 2), end(size.z / 2)}, bevel);
+    // A bevel cuts each edge no deeper than the box shrunk by it.
+    const Vec3 half = glm::abs(size) / 2.0f - std::max(bevel, 0.0f);
+    if (glm::all(glm::greaterThan(half, Vec3(0))))
+        box.inside = Bounds{-half, half};
+    return box;
 }
 
 Solid Wedge(const ShapeRecord& shape) {
@@ -282,6 +288,8 @@ void Distort(Solid& solid, const ShapeRecord& shape) {
     const float rough = shape.Option("rough", 0.0f);
     const int seed = shape.Option("seed", 0);
     const Bounds bounds = solid.GetBounds();
+    if (taper != Vec2(1) || shear != Vec2(0) || rough != 0)
+        solid.inside.reset();
     solid.ForEachCorner([&](Vec3& corner) {
         const float height = (corner.y - bounds.min.y) / std::max(bounds.Size().y, 1e-6f);
         const Vec2 across = Vec2(corner.x, corner.z) * Lerp(Vec2(1), taper, height) + shear * height;
@@ -307,6 +315,10 @@ std::optional<Solid> ReadSolid(Fields& fields, std::optional<float> length) {
         const Node* axis = fields.Take("axis");
         const int along = axis ? AxisIndex(axis->AsText()[0], *axis) : kind.usualAxis;
         solid.ForEachCorner([&](Vec3& corner) { std::swap(corner[kind.builtAxis], corner[along]); });
+        if (solid.inside) {
+            std::swap(solid.inside->min[kind.builtAxis], solid.inside->min[along]);
+            std::swap(solid.inside->max[kind.builtAxis], solid.inside->max[along]);
+        }
         Distort(solid, shape);
         solid.Orient(glm::mat3(1)[along]);
         return solid;

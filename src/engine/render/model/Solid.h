@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,8 @@ struct Surface {
 /// The faces of one shape. They may be concave, and their corners may coincide.
 struct Solid {
     std::vector<Polygon> faces;
+    /// A box that lies wholly inside, for a shape that is one.
+    std::optional<Bounds> inside;
 
     /// Joins each ring to the next; all have the same number of corners.
     static Solid Skinned(const std::vector<Polygon>& rings, bool capped = true);
