@@ -21,6 +21,8 @@ struct MeshPiece {
     int indexCount = 0;
     /// Roughly how wide it looks, in metres.
     float size = Infinity;
+    /// Round its triangles, in the mesh's own units.
+    Bounds bounds;
 };
 
 /// A box that lies wholly inside a mesh's solid shapes, so that what stands behind it cannot be seen through it.
@@ -82,7 +84,7 @@ struct Mesh {
     /// Makes all triangles one sub-mesh that is drawn whole at any distance.
     void MakeOnePiece() {
         subMeshes = {{0, static_cast<int>(indices.size())}};
-        pieces = {{0, static_cast<int>(indices.size())}};
+        pieces = {{0, static_cast<int>(indices.size()), Infinity, bounds}};
     }
 };
 

@@ -39,8 +39,11 @@ void DeclareDeformers(Mesh& mesh, const std::vector<ModelPart>& parts) {
 void AppendPart(Mesh& mesh, const ModelPart& part) {
     const PartStyle& style = part.style;
     const auto firstVertex = static_cast<std::uint32_t>(mesh.positions.size());
-    mesh.pieces.push_back(
-        {static_cast<int>(mesh.indices.size()), static_cast<int>(part.surface.indices.size()), part.ApparentSize()});
+    Bounds bounds;
+    for (const Vec3& position : part.surface.positions)
+        bounds.Include(position);
+    mesh.pieces.push_back({static_cast<int>(mesh.indices.size()), static_cast<int>(part.surface.indices.size()),
+                           part.ApparentSize(), bounds});
     for (const std::uint32_t index : part.surface.indices)
         mesh.indices.push_back(firstVertex + index);
 

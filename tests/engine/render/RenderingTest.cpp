@@ -247,6 +247,28 @@ TEST_F(RenderingTest, ScenerySendsOnlyThePiecesInSightThatAreLargeEnoughToShowFr
     EXPECT_EQ(draw(Merged, Speck).second, mergedTriangles);
 }
 
+TEST_F(RenderingTest, AThingFarWiderThanASquareSendsOnlyItsPiecesInSightAndLargeEnoughWhereTheyStand) {
+    // Wide with a box far off to the side, and a speck too far away to show, though the thing's nearest point is near.
+    constexpr std::string_view Shown = R"({"box": 3, "color": "red", "on": [4, 0, 12]},
+                                         {"box": 2, "color": "green", "on": [7, 0, 14]})";
+    constexpr std::string_view Unseen = R"(, {"box": 2.5, "on": [90, 0, 2]}, {"box": 0.3, "on": [5, 0, 75]})";
+    Make(R"({"components": {"Environment": {"shadowRange": 0}}})");
+    _camera.GetObject().SetPosition({5, 6, 0});
+    _camera.GetObject().SetRotation(Euler(30, 0, 0));
+    const auto draw = [&](std::string_view more) {
+        Object& thing = Make(
+            fmt::format(R"({{"components": {{"MeshRenderer": {{"model": {{"shapes": [{}{}]}}}}}}}})", Shown, more));
+        std::pair drawn(_rendering.Capture(), _rendering.Counters().triangles);
+        thing.Destroy();
+        RunFrames(1);
+        return drawn;
+    };
+    const auto [alone, aloneTriangles] = draw("");
+    const auto [wide, wideTriangles] = draw(Unseen);
+    EXPECT_EQ(wideTriangles, aloneTriangles);
+    EXPECT_TRUE(wide.pixels == alone.pixels);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

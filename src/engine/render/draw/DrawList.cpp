@@ -9,6 +9,8 @@ namespace {
 constexpr float SmallestPieceInPixels = 4.5f;
 /// Below this, in metres, nothing is gained by leaving pieces out.
 constexpr float FirstDetailStep = 0.06f;
+/// In metres.
+constexpr float PieceByPieceRadius = 30;
 constexpr Material Plain;
 
 SubMesh LargePieces(const Mesh& mesh, SubMesh whole, float smallest) {
@@ -18,6 +20,31 @@ SubMesh LargePieces(const Mesh& mesh, SubMesh whole, float smallest) {
         return piece.firstIndex < end && piece.size >= smallest;
     });
     return {whole.firstIndex, (cut == mesh.pieces.end() ? end : cut->firstIndex) - whole.firstIndex};
+}
+
+/// The pieces of `whole` down to the size `smallest` that `shows`, joined where they follow each other. Pieces come
+/// largest first.
+std::vector<SubMesh> ShownRuns(const Mesh& mesh, SubMesh whole, float smallest, auto shows) {
+    std::vector<SubMesh> runs;
+    const int end = whole.firstIndex + whole.indexCount;
+    for (auto piece = std::ranges::lower_bound(mesh.pieces, whole.firstIndex, {}, &MeshPiece::firstIndex);
+         piece != mesh.pieces.end() && piece->firstIndex < end && piece->size >= smallest; ++piece) {
+        if (!shows(*piece))
+            continue;
+        if (!runs.empty() && runs.back().firstIndex + runs.back().indexCount == piece->firstIndex)
+            runs.back().indexCount += piece->indexCount;
+        else
+            runs.push_back({piece->firstIndex, piece->indexCount});
+    }
+    return runs;
+}
+
+Bounds Transformed(const Bounds& bounds, const Mat4& transform) {
+    const Vec3 half = bounds.Size() / 2.0f;
+    const Vec3 reach = glm::abs(Vec3(transform[0])) * half.x + glm::abs(Vec3(transform[1])) * half.y +
+                       glm::abs(Vec3(transform[2])) * half.z;
+    const Vec3 centre(transform * Vec4(bounds.Center(), 1));
+    return {centre - reach, centre + reach};
 }
 
 } // namespace
@@ -71,6 +98,13 @@ float DrawList::SmallestPieceAt(float distance) const {
     return steps >= 1 ? std::ldexp(FirstDetailStep, std::ilogb(steps)) : 0;
 }
 
+void DrawList::SetRuns(MeshDraw& draw, std::vector<SubMesh> runs) {
+    const int end = runs.back().firstIndex + runs.back().indexCount;
+    draw.range = {runs.front().firstIndex, end - runs.front().firstIndex};
+    if (runs.size() > 1)
+        draw.runs = _runs.emplace_back(std::move(runs));
+}
+
 void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sighting& sighting,
                        const Renderer* renderer, std::vector<Mat4> skin) {
     MeshDraw draw{.mesh = &_meshes.emplace_back(mesh), .transform = transform, .distance = sighting.distance};
@@ -79,6 +113,15 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
     draw.mirrored = glm::determinant(glm::mat3(skin.empty() ? transform : skin.front())) < 0;
     // A figure is made of small pieces that are all missed.
     const float smallest = sighting.smallestPiece / (skin.empty() ? 1 : 2);
+    // What is much wider than a square of scenery is seen piece by piece, as scenery is.
+    const bool byPieces = skin.empty() && sighting.radius > PieceByPieceRadius && mesh->pieces.size() > 1;
+    const float scale =
+        std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+    const auto shows = [&](const MeshPiece& piece) {
+        const Bounds bounds = Transformed(piece.bounds, transform);
+        return _frustum.Touches(bounds) && piece.size * scale >= SmallestPieceAt(DistanceTo(bounds)) &&
+               !(_hidden && _hidden->Hides(bounds));
+    };
     if (!skin.empty())
         draw.skin = _skins.emplace_back(std::move(skin));
     for (std::size_t slot = 0; slot < mesh->subMeshes.size(); ++slot) {
@@ -88,8 +131,15 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
             if (draw.range.indexCount > 0)
                 draws.push_back(draw);
         };
-        if (sighting.inView)
+        if (sighting.inView && byPieces) {
+            std::vector<SubMesh> runs = ShownRuns(*mesh, mesh->subMeshes[slot], smallest, shows);
+            if (!runs.empty()) {
+                MeshDraw& shown = (draw.material->IsTransparent() ? transparent : opaque).emplace_back(draw);
+                SetRuns(shown, std::move(runs));
+            }
+        } else if (sighting.inView) {
             addTo(draw.material->IsTransparent() ? transparent : opaque, smallest);
+        }
         if (sighting.inShadows && !draw.material->IsTransparent())
             addTo(shadowCasters, smallest);
     }
@@ -100,37 +150,24 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
     // A batch spans a square of the map, so many of its pieces can lie out of sight, or too far beyond its nearest
     // point to show. Its pieces come largest first, and none is nearer than the batch.
     const auto add = [&](std::vector<MeshDraw>& draws, auto shows) {
-        std::vector<SubMesh> runs;
-        for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
-            const MeshPiece& piece = mesh.pieces[index];
-            if (piece.size < sighting.smallestPiece)
-                break;
-            if (!shows(piece, batch.pieces[index]))
-                continue;
-            if (!runs.empty() && runs.back().firstIndex + runs.back().indexCount == piece.firstIndex)
-                runs.back().indexCount += piece.indexCount;
-            else
-                runs.push_back({piece.firstIndex, piece.indexCount});
-        }
+        std::vector<SubMesh> runs = ShownRuns(mesh, mesh.subMeshes.front(), sighting.smallestPiece, shows);
         if (runs.empty())
             return;
-        MeshDraw& draw = draws.emplace_back(MeshDraw{.mesh = &_meshes.emplace_back(batch.mesh),
-                                                     .material = &Plain,
-                                                     .distance = sighting.distance,
-                                                     .radius = sighting.radius,
-                                                     .bounds = sighting.bounds,
-                                                     .scenery = true});
-        const int end = runs.back().firstIndex + runs.back().indexCount;
-        draw.range = {runs.front().firstIndex, end - runs.front().firstIndex};
-        if (runs.size() > 1)
-            draw.runs = _runs.emplace_back(std::move(runs));
+        SetRuns(draws.emplace_back(MeshDraw{.mesh = &_meshes.emplace_back(batch.mesh),
+                                            .material = &Plain,
+                                            .distance = sighting.distance,
+                                            .radius = sighting.radius,
+                                            .bounds = sighting.bounds,
+                                            .scenery = true}),
+                std::move(runs));
     };
     if (sighting.inView) {
         const bool wholeInView = _frustum.Contains(sighting.bounds);
         const Vec3 farthest =
             glm::max(glm::abs(_view.position - sighting.bounds.min), glm::abs(_view.position - sighting.bounds.max));
         const float shownAnywhere = SmallestPieceAt(glm::length(farthest));
-        add(opaque, [&](const MeshPiece& piece, const Bounds& bounds) {
+        add(opaque, [&](const MeshPiece& piece) {
+            const Bounds& bounds = piece.bounds;
             if (!wholeInView && !_frustum.Touches(bounds))
                 return false;
             return (piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(DistanceTo(bounds))) &&
@@ -139,7 +176,7 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
     }
     if (sighting.inShadows) {
         const Frustum& within = shadowsWithin ? *shadowsWithin : *_sunFrustum;
-        add(shadowCasters, [&](const MeshPiece&, const Bounds& bounds) { return within.Touches(bounds); });
+        add(shadowCasters, [&](const MeshPiece& piece) { return within.Touches(piece.bounds); });
     }
 }
 

@@ -55,7 +55,7 @@ struct MeshDraw {
     /// In the world, round all that the draw can cover.
     Bounds bounds;
     std::span<const Mat4> skin;
-    /// For merged scenery of which only some pieces show: the runs of its indices that are drawn, all within `range`.
+    /// For a mesh of which only some pieces show: the runs of its indices that are drawn, all within `range`.
     std::span<const SubMesh> runs;
     /// Merged scenery, drawn where its mesh stands in the plain material and never by anything else, so that its
     /// light is the same in every frame until the atmosphere changes.
@@ -112,6 +112,8 @@ private:
     float DistanceTo(const Bounds& bounds) const;
     /// In metres, for a thing drawn at its own size.
     float SmallestPieceAt(float distance) const;
+    /// Draws the runs, which are not empty, of the draw's mesh.
+    void SetRuns(MeshDraw& draw, std::vector<SubMesh> runs);
 
     View _view;
     Frustum _frustum;

@@ -179,7 +179,7 @@ Instance InstanceOf(const MeshDraw& draw) {
 /// Draws with equal keys can be one call.
 auto InstancingKey(const MeshDraw& draw) {
     return std::tuple(draw.mesh->get(), draw.range.firstIndex, draw.range.indexCount, draw.mirrored, draw.skin.data(),
-                      draw.material->stripes, draw.material->speed);
+                      draw.runs.data(), draw.material->stripes, draw.material->speed);
 }
 
 /// The factor and offset that take `from` to 0 and `to` to 1.
@@ -281,7 +281,7 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
     std::vector<Instance> instances(draws.size());
     std::ranges::transform(draws, instances.begin(), InstanceOf);
     _instances.Upload(instances);
-    // Scenery of which only some pieces show draws them from one list for the pass, each draw from its own part.
+    // Meshes of which only some pieces show draw them from one list for the pass, each draw from its own part.
     std::vector<std::size_t> gatheredAt(draws.size() + 1);
     _gathered.clear();
     for (std::size_t index = 0; index < draws.size(); ++index) {

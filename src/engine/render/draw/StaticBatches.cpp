@@ -55,9 +55,11 @@ void Append(Mesh& merged, const PlacedPiece& placed) {
                          Normalized(pose.rotation * (mesh.normals[vertex] / pose.scale)), mesh.colors[vertex],
                          mesh.glows[vertex]);
     const int start = static_cast<int>(merged.indices.size());
-    merged.pieces.push_back({start, placed.piece.indexCount, placed.piece.size});
-    for (int index = 0; index < placed.piece.indexCount; ++index)
+    MeshPiece& piece = merged.pieces.emplace_back(start, placed.piece.indexCount, placed.piece.size);
+    for (int index = 0; index < placed.piece.indexCount; ++index) {
         merged.indices.push_back(mesh.indices[placed.piece.firstIndex + index] + shift);
+        piece.bounds.Include(merged.positions[merged.indices.back()]);
+    }
     if (pose.scale.x * pose.scale.y * pose.scale.z < 0)
         std::reverse(merged.indices.begin() + start, merged.indices.end());
 }
@@ -84,13 +86,7 @@ StaticBatches::StaticBatches(std::span<Renderer* const> accepted) {
         for (const PlacedPiece& piece : pieces)
             Append(*merged, piece);
         merged->subMeshes = {{0, static_cast<int>(merged->indices.size())}};
-        std::vector<Bounds> bounds(merged->pieces.size());
-        for (std::size_t piece = 0; piece < bounds.size(); ++piece) {
-            const MeshPiece& shape = merged->pieces[piece];
-            for (int index = shape.firstIndex; index < shape.firstIndex + shape.indexCount; ++index)
-                bounds[piece].Include(merged->positions[merged->indices[index]]);
-        }
-        _batches.push_back({merged, std::get<0>(key), std::move(bounds)});
+        _batches.push_back({merged, std::get<0>(key)});
     }
 }
 

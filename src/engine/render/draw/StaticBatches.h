@@ -15,8 +15,6 @@ public:
     struct Batch {
         Asset<Mesh> mesh;
         bool castsShadows = true;
-        /// Round each of the mesh's pieces, in their order, so that each can be culled on its own.
-        std::vector<Bounds> pieces;
     };
 
     /// Whether a renderer belongs in here.
