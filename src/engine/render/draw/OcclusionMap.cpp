@@ -99,37 +99,56 @@ void OcclusionMap::Fill(const std::array<Vec2, 4>& corners, Vec3 plane) {
     }
     if (area == 0)
         return;
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low)), glm::ivec2(0));
-    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor(high)), _size - 1);
     const float sign = area > 0 ? 1.0f : -1.0f;
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            bool inside = true;
-            for (std::size_t index = 0; index < 4 && inside; ++index)
-                inside = sign * Cross(corners[(index + 1) % 4] - corners[index], centre - corners[index]) >= 0;
-            if (!inside)
-                continue;
-            float& cell = _cells[static_cast<std::size_t>(y * _size.x + x)];
-            cell = std::max(cell, plane.x * centre.x + plane.y * centre.y + plane.z);
+    const int firstRow = std::max(static_cast<int>(std::floor(low.y)), 0);
+    const int lastRow = std::min(static_cast<int>(std::floor(high.y)), _size.y - 1);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        // Along the row through the cells' centres, each side keeps the centres on one side of a point.
+        const float centreY = static_cast<float>(y) + 0.5f;
+        float from = low.x, to = high.x;
+        for (std::size_t index = 0; index < 4; ++index) {
+            const Vec2 a = corners[index], side = corners[(index + 1) % 4] - a;
+            // Inside where slope * x + offset >= 0.
+            const float slope = -sign * side.y, offset = sign * (side.x * (centreY - a.y) + side.y * a.x);
+            if (slope > 0)
+                from = std::max(from, -offset / slope);
+            else if (slope < 0)
+                to = std::min(to, -offset / slope);
+            else if (offset < 0)
+                from = Infinity;
         }
+        if (from > to)
+            continue;
+        const auto width = static_cast<float>(_size.x);
+        const int first = static_cast<int>(std::ceil(std::clamp(from, 0.0f, width) - 0.5f));
+        const int last = std::min(static_cast<int>(std::floor(std::clamp(to, 0.0f, width) - 0.5f)), _size.x - 1);
+        float* cell = &_cells[static_cast<std::size_t>(y * _size.x)];
+        for (int x = first; x <= last; ++x)
+            cell[x] = std::max(cell[x], plane.x * (static_cast<float>(x) + 0.5f) + plane.y * centreY + plane.z);
     }
 }
 
 bool OcclusionMap::Hides(const Bounds& bounds) const {
     if (_blocksDrawn == 0 || bounds.IsEmpty())
         return false;
+    // The corners in clip space, from one corner and the steps along each axis.
+    const Vec4 origin = _viewProjection * Vec4(bounds.min, 1);
+    const Vec3 size = bounds.Size();
+    const std::array steps{_viewProjection[0] * size.x, _viewProjection[1] * size.y, _viewProjection[2] * size.z};
     Vec2 low{Infinity}, high{-Infinity};
     float nearest = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const Projected point =
-            Project({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                     corner & 4 ? bounds.max.z : bounds.min.z});
-        if (point.depth < _view.nearPlane)
+        Vec4 clip = origin;
+        for (int axis = 0; axis < 3; ++axis)
+            if (corner & (1 << axis))
+                clip += steps[axis];
+        if (clip.w < _view.nearPlane)
             return false;
-        low = glm::min(low, point.cell);
-        high = glm::max(high, point.cell);
-        nearest = std::max(nearest, point.inverseDepth);
+        const float inverse = 1 / clip.w;
+        const Vec2 cell = (Vec2(clip) * inverse * 0.5f + 0.5f) * Vec2(_size);
+        low = glm::min(low, cell);
+        high = glm::max(high, cell);
+        nearest = std::max(nearest, inverse);
     }
     const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low)), glm::ivec2(0));
     const glm::ivec2 last = glm::min(glm::ivec2(glm::floor(high)), _size - 1);
