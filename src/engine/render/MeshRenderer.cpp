@@ -109,6 +109,11 @@ void SkinnedMeshRenderer::Deform(const std::vector<Mat4>& skin, const Mat4& from
         deformed.normals[vertex] = Normalized(glm::mat3(matrix) * mesh.normals[vertex]);
         deformed.bounds.Include(deformed.positions[vertex]);
     }
+    for (MeshPiece& piece : deformed.pieces) {
+        piece.bounds = {};
+        for (int index = piece.firstIndex; index < piece.firstIndex + piece.indexCount; ++index)
+            piece.bounds.Include(deformed.positions[deformed.indices[index]]);
+    }
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {

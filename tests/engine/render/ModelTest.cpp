@@ -53,6 +53,35 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
         EXPECT_NEAR(Volume(MeshOf(fmt::format(R"({{"shapes": [{{{}}}]}})", shape))), volume, volume * 0.01f) << shape;
 }
 
+TEST_F(ModelTest, AnOpaqueBoxHidesWhatIsBehindItFromWithinItsShape) {
+    const std::pair<const char*, std::optional<Bounds>> cases[] = {
+        {R"("box": [2, 4, 6], "at": [1, 0, 0])", Bounds{{0, -2, -3}, {2, 2, 3}}},
+        {R"("box": 2, "bevel": 0.25)", Bounds{Vec3(-0.75f), Vec3(0.75f)}},
+        {R"("box": [2, 4, 6], "rot": [0, 90, 0], "scale": [-1, 1, 1], "at": [5, 0, 0])",
+         Bounds{{2, -2, -1}, {8, 2, 1}}},
+        {R"("box": [1, 4, 2], "from": [0, 0, 0], "to": [0, 0, 3])", Bounds{{-0.5f, -1, 0}, {0.5f, 1, 3}}},
+        {R"("box": 2, "taper": [0.5, 1])", std::nullopt},
+        {R"("box": 2, "color": "#FF000080")", std::nullopt},
+        {R"("box": 0.5)", std::nullopt},
+        {R"("cylinder": [1, 2])", std::nullopt},
+    };
+    for (const auto& [shape, inside] : cases) {
+        const Mesh& mesh = MeshOf(fmt::format(R"({{"shapes": [{{{}}}]}})", shape));
+        Bounds blocks;
+        for (const Block& block : mesh.blocks)
+            blocks.Include(block.GetBounds());
+        if (inside) {
+            ASSERT_EQ(mesh.blocks.size(), 1u) << shape;
+            EXPECT_THAT(blocks.min, IsNear(inside->min)) << shape;
+            EXPECT_THAT(blocks.max, IsNear(inside->max)) << shape;
+        } else {
+            EXPECT_TRUE(mesh.blocks.empty()) << shape;
+        }
+    }
+    // A figure moves its shapes apart, so nothing in it stays put to hide what is behind.
+    EXPECT_TRUE(MeshOf(R"({"shapes": [{"box": 2, "bone": "Arm"}]})").blocks.empty());
+}
+
 TEST_F(ModelTest, AConcaveOutlineIsFilledWithoutOverlap) {
     const Mesh& mesh = MeshOf(R"({"shapes": [{"polygon": [[1,1], [2,1], [2,3], [3,3], [3,0], [0,0], [0,3], [1,3]]}]})");
     ASSERT_EQ(mesh.TriangleCount(), 6);
@@ -94,6 +123,11 @@ TEST_F(ModelTest, BakingFollowsMirroredBonesAndBlendShapes) {
     skin.BakeMesh(baked);
     EXPECT_THAT(baked.bounds.min, IsNear({-1.5f, -4.5f, -0.5f}));
     EXPECT_THAT(baked.bounds.max, IsNear({2.5f, 1.5f, 0.5f}));
+    // Its pieces are culled one by one where it is wide, so they are found where they have moved to.
+    Bounds pieces;
+    for (const MeshPiece& piece : baked.pieces)
+        pieces.Include(piece.bounds);
+    EXPECT_EQ(pieces, baked.bounds);
 }
 
 TEST_F(ModelTest, TerrainIsShapedAndPaintedAboutItsMiddleAndDrawnAtItsHeights) {
