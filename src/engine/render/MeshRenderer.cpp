@@ -44,6 +44,18 @@ void MeshRenderer::Submit(DrawList& list) const {
         list.AddMesh(_model->SharedMesh(), pose.Matrix(), sighting, this);
 }
 
+void MeshRenderer::AddBlocks(std::vector<Block>& blocks) const {
+    if (!_model || _model->GetMesh().blocks.empty())
+        return;
+    // A ghost or a thing fading away is seen through.
+    for (std::size_t slot = 0; slot < _model->GetMesh().subMeshes.size(); ++slot)
+        if (const Material& material = DrawnMaterial(slot); material.IsTransparent() || material.flat)
+            return;
+    const Mat4 place = GetObject().DrawnPose().Matrix();
+    for (const Block& block : _model->GetMesh().blocks)
+        blocks.push_back(block.Transformed(place));
+}
+
 void MeshRenderer::Describe(Fields& fields) {
     if (const Node* model = fields.Take("model")) {
         const auto asset = model->As<Asset<Model>>();

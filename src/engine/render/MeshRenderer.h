@@ -19,6 +19,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
+    void AddBlocks(std::vector<Block>& blocks) const override;
     void Describe(Fields& fields) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Content.h"
 
@@ -29,6 +30,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Hands over what is to be drawn in this picture.
     virtual void Submit(DrawList& list) const = 0;
+    /// Appends the boxes, in the world, that lie inside what it draws opaque and so hide what stands behind them.
+    virtual void AddBlocks(std::vector<Block>& blocks) const { (void)blocks; }
 
     void Describe(Fields& fields) override;
 

@@ -50,7 +50,7 @@ TEST(OcclusionMapTest, HidesOnlyWhatBlocksCoverFromEveryPointOfTheView) {
             blocks.push_back({centre, glm::mat3_cast(turn) * glm::mat3(glm::scale(Mat4(1), half))});
         }
         OcclusionMap map(view);
-        map.Draw(blocks);
+        map.Draw({blocks});
 
         for (int index = 0; index < 40; ++index) {
             // Boxes about the blocks, many of them touching or just behind one.
@@ -111,7 +111,7 @@ TEST(OcclusionMapTest, NothingOnTheNearSideOfABlockIsHidden) {
             const Block wall{centre,
                              glm::mat3_cast(Euler(0, turn, 0)) * glm::mat3(glm::scale(Mat4(1), {5, 3, thickness}))};
             OcclusionMap map(view);
-            map.Draw({&wall, 1});
+            map.Draw({{&wall, 1}});
             ASSERT_EQ(map.BlocksDrawn(), 1);
             for (int index = 0; index < 2000; ++index) {
                 const Vec3 across = wall.halfAxes * Vec3(rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), 0);

@@ -269,6 +269,29 @@ TEST_F(RenderingTest, AThingFarWiderThanASquareSendsOnlyItsPiecesInSightAndLarge
     EXPECT_TRUE(wide.pixels == alone.pixels);
 }
 
+TEST_F(RenderingTest, ALooseWallHidesWhatIsBehindItUntilItIsSeenThrough) {
+    Make(R"({"components": {"Environment": {"shadowRange": 0}}})");
+    _camera.GetObject().SetPosition({0, 2, -6});
+    _camera.GetObject().SetRotation({});
+    auto& wall = Make(R"({"position": [0, 2, 4], "components": {"MeshRenderer": {"model": {"shapes": [
+        {"box": [10, 6, 1], "color": "stone"}]}}}})")
+                     .Require<MeshRenderer>();
+    Make(R"({"position": [0, 1, 10], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    const auto triangles = [&](bool leaveOutHidden) {
+        _rendering.LeaveOutHidden(leaveOutHidden);
+        std::pair drawn(_rendering.Capture(), _rendering.Counters().triangles);
+        _rendering.LeaveOutHidden(true);
+        return drawn;
+    };
+    const auto [culled, culledTriangles] = triangles(true);
+    const auto [whole, wholeTriangles] = triangles(false);
+    EXPECT_EQ(culledTriangles, wholeTriangles - 12);
+    EXPECT_TRUE(culled.pixels == whole.pixels);
+
+    wall.SetSharedMaterial(_engine.GetContent().Load<Material>(Material::TransparentPath));
+    EXPECT_EQ(triangles(true).second, wholeTriangles);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

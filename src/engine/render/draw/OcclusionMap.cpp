@@ -27,14 +27,16 @@ OcclusionMap::Projected OcclusionMap::Project(Vec3 point) const {
     return {(Vec2(clip) * inverse * 0.5f + 0.5f) * Vec2(_size), inverse, clip.w};
 }
 
-void OcclusionMap::Draw(std::span<const Block> blocks) {
+void OcclusionMap::Draw(std::initializer_list<std::span<const Block>> lists) {
     const Frustum frustum(_viewProjection);
     std::vector<std::pair<float, const Block*>> inView;
-    for (const Block& block : blocks) {
-        const Bounds bounds = block.GetBounds();
-        if (frustum.Touches(bounds))
-            inView.emplace_back(glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max)),
-                                &block);
+    for (const std::span<const Block> blocks : lists) {
+        for (const Block& block : blocks) {
+            const Bounds bounds = block.GetBounds();
+            if (frustum.Touches(bounds))
+                inView.emplace_back(glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max)),
+                                    &block);
+        }
     }
     std::ranges::sort(inView, {}, &std::pair<float, const Block*>::first);
     for (const auto& [distance, block] : inView)

@@ -17,8 +17,8 @@ public:
 
     explicit OcclusionMap(const View& view);
 
-    /// Draws the blocks that lie in view, nearest first, skipping those already hidden.
-    void Draw(std::span<const Block> blocks);
+    /// Draws the blocks of all the lists that lie in view, nearest first, skipping those already hidden.
+    void Draw(std::initializer_list<std::span<const Block>> lists);
     /// Whether every point of `bounds` lies behind a block.
     bool Hides(const Bounds& bounds) const;
 

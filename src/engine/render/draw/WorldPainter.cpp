@@ -61,8 +61,11 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
 
     DrawList list(view, area ? std::optional(area->projection) : std::nullopt);
     if (subject.leaveOutHidden) {
+        _looseBlocks.clear();
+        for (const Renderer* renderer : subject.renderers)
+            renderer->AddBlocks(_looseBlocks);
         _hidden.emplace(view);
-        _hidden->Draw(subject.scenery->Blocks());
+        _hidden->Draw({subject.scenery->Blocks(), _looseBlocks});
         list.LeaveOutWhatIsHidden(*_hidden);
     }
     for (const Renderer* renderer : subject.renderers)

@@ -34,6 +34,8 @@ private:
     MeshPainter _meshes;
     EffectPainter _effects;
     std::optional<OcclusionMap> _hidden;
+    /// Of the things that are not merged into the scenery, in this picture.
+    std::vector<Block> _looseBlocks;
     ShadowMap _shadows;
     Asset<Mesh> _dome;
     /// What the dome was built for.
