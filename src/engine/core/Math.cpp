@@ -46,6 +46,15 @@ Bounds Bounds::Transformed(const Pose& pose) const {
                   glm::abs(axes[0]) * size.x + glm::abs(axes[1]) * size.y + glm::abs(axes[2]) * size.z);
 }
 
+Bounds Bounds::Transformed(const Mat4& transform) const {
+    if (IsEmpty())
+        return {};
+    const Vec3 size = Size();
+    return Around(Vec3(transform * Vec4(Center(), 1)), glm::abs(Vec3(transform[0])) * size.x +
+                                                           glm::abs(Vec3(transform[1])) * size.y +
+                                                           glm::abs(Vec3(transform[2])) * size.z);
+}
+
 Color Lerp(const Color& from, const Color& to, float t) {
     const Vec4 mixed = Lerp(from.AsVec4(), to.AsVec4(), t);
     return {mixed.r, mixed.g, mixed.b, mixed.a};

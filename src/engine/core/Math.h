@@ -69,6 +69,9 @@ struct Bounds {
     bool Contains(Vec3 point) const { return Overlaps({point, point}); }
     bool Overlaps(const Bounds& other) const;
     Bounds Transformed(const Pose& pose) const;
+    Bounds Transformed(const Mat4& transform) const;
+    /// From `point` to the nearest point within.
+    float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
     bool operator==(const Bounds&) const = default;
 };
 

@@ -39,14 +39,6 @@ std::vector<SubMesh> ShownRuns(const Mesh& mesh, SubMesh whole, float smallest, 
     return runs;
 }
 
-Bounds Transformed(const Bounds& bounds, const Mat4& transform) {
-    const Vec3 half = bounds.Size() / 2.0f;
-    const Vec3 reach = glm::abs(Vec3(transform[0])) * half.x + glm::abs(Vec3(transform[1])) * half.y +
-                       glm::abs(Vec3(transform[2])) * half.z;
-    const Vec3 centre(transform * Vec4(bounds.Center(), 1));
-    return {centre - reach, centre + reach};
-}
-
 } // namespace
 
 Frustum::Frustum(const Mat4& viewProjection) {
@@ -82,15 +74,11 @@ Sighting DrawList::Sight(const Bounds& localBounds, const Pose& pose, bool casts
     const Bounds bounds = localBounds.Transformed(pose);
     Sighting sighting{_frustum.Touches(bounds) && !(_hidden && _hidden->Hides(bounds)),
                       castsShadows && _sunFrustum && _sunFrustum->Touches(bounds)};
-    sighting.distance = DistanceTo(bounds);
+    sighting.distance = bounds.DistanceTo(_view.position);
     sighting.radius = glm::length(bounds.Size()) / 2;
     sighting.bounds = bounds;
     sighting.smallestPiece = SmallestPieceAt(sighting.distance) / scale;
     return sighting;
-}
-
-float DrawList::DistanceTo(const Bounds& bounds) const {
-    return glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max));
 }
 
 float DrawList::SmallestPieceAt(float distance) const {
@@ -115,11 +103,12 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& transform, const Sig
     const float smallest = sighting.smallestPiece / (skin.empty() ? 1 : 2);
     // What is much wider than a square of scenery is seen piece by piece, as scenery is.
     const bool byPieces = skin.empty() && sighting.radius > PieceByPieceRadius && mesh->pieces.size() > 1;
-    const float scale =
-        std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+    const float scale = byPieces ? std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])),
+                                             glm::length(Vec3(transform[2]))})
+                                 : 1;
     const auto shows = [&](const MeshPiece& piece) {
-        const Bounds bounds = Transformed(piece.bounds, transform);
-        return _frustum.Touches(bounds) && piece.size * scale >= SmallestPieceAt(DistanceTo(bounds)) &&
+        const Bounds bounds = piece.bounds.Transformed(transform);
+        return _frustum.Touches(bounds) && piece.size * scale >= SmallestPieceAt(bounds.DistanceTo(_view.position)) &&
                !(_hidden && _hidden->Hides(bounds));
     };
     if (!skin.empty())
@@ -170,7 +159,7 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
             const Bounds& bounds = piece.bounds;
             if (!wholeInView && !_frustum.Touches(bounds))
                 return false;
-            return (piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(DistanceTo(bounds))) &&
+            return (piece.size >= shownAnywhere || piece.size >= SmallestPieceAt(bounds.DistanceTo(_view.position))) &&
                    !(_hidden && _hidden->Hides(bounds));
         });
     }

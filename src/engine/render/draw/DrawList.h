@@ -108,8 +108,6 @@ public:
     std::vector<EffectQuad> effects;
 
 private:
-    /// From the camera to the nearest point of `bounds`.
-    float DistanceTo(const Bounds& bounds) const;
     /// In metres, for a thing drawn at its own size.
     float SmallestPieceAt(float distance) const;
     /// Draws the runs, which are not empty, of the draw's mesh.

@@ -14,12 +14,20 @@ float Cross(Vec2 a, Vec2 b) {
 
 } // namespace
 
-OcclusionMap::OcclusionMap(const View& view)
-    : _view(view), _viewProjection(view.ViewProjection()),
-      _size(Width, std::max(1, static_cast<int>(std::lround(Width / view.Aspect())))),
-      _tiles((_size + TileCells - 1) / TileCells),
-      _cellAtOneMetre(2 * view.HalfHeightAtOneMetre() / static_cast<float>(_size.y)),
-      _cells(static_cast<std::size_t>(_size.x * _size.y)), _tileLeast(static_cast<std::size_t>(_tiles.x * _tiles.y)) {}
+OcclusionMap::OcclusionMap(const View& view) {
+    Reset(view);
+}
+
+void OcclusionMap::Reset(const View& view) {
+    _view = view;
+    _viewProjection = view.ViewProjection();
+    _size = {Width, std::max(1, static_cast<int>(std::lround(Width / view.Aspect())))};
+    _tiles = (_size + TileCells - 1) / TileCells;
+    _cellAtOneMetre = 2 * view.HalfHeightAtOneMetre() / static_cast<float>(_size.y);
+    _cells.assign(static_cast<std::size_t>(_size.x * _size.y), 0);
+    _tileLeast.assign(static_cast<std::size_t>(_tiles.x * _tiles.y), 0);
+    _blocksDrawn = 0;
+}
 
 OcclusionMap::Projected OcclusionMap::Project(Vec3 point) const {
     const Vec4 clip = _viewProjection * Vec4(point, 1);
@@ -29,18 +37,16 @@ OcclusionMap::Projected OcclusionMap::Project(Vec3 point) const {
 
 void OcclusionMap::Draw(std::initializer_list<std::span<const Block>> lists) {
     const Frustum frustum(_viewProjection);
-    std::vector<std::pair<float, const Block*>> inView;
+    std::vector<std::tuple<float, Bounds, const Block*>> inView;
     for (const std::span<const Block> blocks : lists) {
         for (const Block& block : blocks) {
-            const Bounds bounds = block.GetBounds();
-            if (frustum.Touches(bounds))
-                inView.emplace_back(glm::distance(_view.position, glm::clamp(_view.position, bounds.min, bounds.max)),
-                                    &block);
+            if (const Bounds bounds = block.GetBounds(); frustum.Touches(bounds))
+                inView.emplace_back(bounds.DistanceTo(_view.position), bounds, &block);
         }
     }
-    std::ranges::sort(inView, {}, &std::pair<float, const Block*>::first);
-    for (const auto& [distance, block] : inView)
-        if (!Hides(block->GetBounds()) && DrawBlock(*block))
+    std::ranges::sort(inView, {}, [](const auto& entry) { return std::get<0>(entry); });
+    for (const auto& [distance, bounds, block] : inView)
+        if (!Hides(bounds) && DrawBlock(*block))
             ++_blocksDrawn;
     Summarise();
 }

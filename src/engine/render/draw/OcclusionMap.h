@@ -17,6 +17,9 @@ public:
 
     explicit OcclusionMap(const View& view);
 
+    /// Empties the map for a new view, keeping its storage.
+    void Reset(const View& view);
+
     /// Draws the blocks of all the lists that lie in view, nearest first, skipping those already hidden.
     void Draw(std::initializer_list<std::span<const Block>> lists);
     /// Whether every point of `bounds` lies behind a block.
@@ -43,11 +46,11 @@ private:
     void Summarise();
 
     View _view;
-    Mat4 _viewProjection;
-    glm::ivec2 _size;
-    glm::ivec2 _tiles;
+    Mat4 _viewProjection{1};
+    glm::ivec2 _size{0};
+    glm::ivec2 _tiles{0};
     /// How wide a cell is one metre ahead.
-    float _cellAtOneMetre;
+    float _cellAtOneMetre = 0;
     /// For each cell, the inverse of the depth beyond which all is hidden; 0 where nothing is.
     std::vector<float> _cells;
     /// For each tile of cells, the least of its cells.

@@ -64,9 +64,9 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
         _looseBlocks.clear();
         for (const Renderer* renderer : subject.renderers)
             renderer->AddBlocks(_looseBlocks);
-        _hidden.emplace(view);
-        _hidden->Draw({subject.scenery->Blocks(), _looseBlocks});
-        list.LeaveOutWhatIsHidden(*_hidden);
+        _hidden.Reset(view);
+        _hidden.Draw({subject.scenery->Blocks(), _looseBlocks});
+        list.LeaveOutWhatIsHidden(_hidden);
     }
     for (const Renderer* renderer : subject.renderers)
         renderer->Submit(list);

@@ -33,7 +33,7 @@ private:
 
     MeshPainter _meshes;
     EffectPainter _effects;
-    std::optional<OcclusionMap> _hidden;
+    OcclusionMap _hidden{View{}};
     /// Of the things that are not merged into the scenery, in this picture.
     std::vector<Block> _looseBlocks;
     ShadowMap _shadows;
