@@ -128,7 +128,19 @@ glm::ivec2 Host::ScreenSize() const {
 
 void Host::Run(Engine& engine, const std::function<void()>& shown) {
     WindowEvents events(engine, *_window->handle);
-    bool told = false;
+    // A software renderer shades a picture on threads of its own, and the swap waits until they are done. So there a
+    // picture is shown only once the next frame has run meanwhile; a GPU shows it at once.
+    const bool showLater = DrawsInSoftware();
+    bool drawn = false, told = false;
+    const auto show = [&] {
+        SDL_GL_SwapWindow(_window->handle);
+        drawn = false;
+        if (!told && !engine.GetScene().IsLoading()) {
+            told = true;
+            if (shown)
+                shown();
+        }
+    };
     WallClock::time_point frameStart = WallClock::now();
     WallClock::time_point due = frameStart;
     while (!stopRequested) {
@@ -140,14 +152,14 @@ void Host::Run(Engine& engine, const std::function<void()>& shown) {
 
         if (const bool locked = engine.Get<Input>().CursorLocked(); locked != bool(SDL_GetRelativeMouseMode()))
             SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        if (drawn)
+            show();
         if (!engine.Paused()) {
             engine.Get<Rendering>().Draw();
-            SDL_GL_SwapWindow(_window->handle);
-            if (!told && !engine.GetScene().IsLoading()) {
-                told = true;
-                if (shown)
-                    shown();
-            }
+            glFlush();
+            drawn = true;
+            if (!showLater)
+                show();
         }
         due = std::max(due + ShortestFrame, WallClock::now());
         std::this_thread::sleep_until(due);
