@@ -23,6 +23,20 @@ Picture Picture::Reduced(int factor) const {
     return reduced;
 }
 
+Picture Picture::Halved() const {
+    Picture half(glm::max(size / 2, 1));
+    const glm::ivec2 last = size - 1;
+    for (int y = 0; y < half.size.y; ++y)
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, last.x), right = std::min(2 * x + 1, last.x);
+            const int bottom = std::min(2 * y, last.y), top = std::min(2 * y + 1, last.y);
+            const glm::ivec4 sum = glm::ivec4(Pixel(left, bottom)) + glm::ivec4(Pixel(right, bottom)) +
+                                   glm::ivec4(Pixel(left, top)) + glm::ivec4(Pixel(right, top));
+            half.Pixel(x, y) = (sum + 2) / 4;
+        }
+    return half;
+}
+
 void Picture::WritePng(const std::filesystem::path& file) const {
     std::vector<glm::u8vec4> topFirst;
     for (int y = size.y - 1; y >= 0; --y)

@@ -22,6 +22,9 @@ struct Picture {
     Color ColorAt(int x, int y) const;
     /// Each square of `factor` pixels averaged into one.
     Picture Reduced(int factor) const;
+    /// The next mipmap level: half as wide and as high, rounded down but never below a pixel, each pixel the average
+    /// of the two by two above it (of the two, along a side that is one pixel across).
+    Picture Halved() const;
     /// Creates the folder if need be, and throws `std::runtime_error` when it cannot write.
     void WritePng(const std::filesystem::path& file) const;
 };

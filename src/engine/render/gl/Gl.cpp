@@ -24,6 +24,11 @@ void AttachShader(GLuint program, GLenum stage, std::string_view prelude, std::s
         throw std::runtime_error(std::string("a shader does not compile: ") + message);
 }
 
+/// Down to a pixel, as a full chain of mipmaps has.
+int MipmapLevels(glm::ivec2 size) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
+
 } // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude) {
@@ -80,11 +85,16 @@ Texture::Texture(glm::ivec2 size, GLenum format, int levels) : _size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::Texture(const Picture& picture)
-    : Texture(picture.size, GL_RGBA8,
-              static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.size.x, picture.size.y))))) {
-    Write({0, 0}, _size, GL_RGBA, picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+Texture::Texture(const Picture& picture) : Texture(picture.size, GL_RGBA8, MipmapLevels(picture.size)) {
+    // The levels are made here: a software renderer makes them far more slowly, by drawing each from the last.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Picture level = picture;
+    for (int index = 0; index < MipmapLevels(picture.size); ++index) {
+        if (index > 0)
+            level = level.Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+    }
 }
 
 Texture::~Texture() {
