@@ -175,6 +175,9 @@ TEST_F(Inventory, ItsPicturesAreMadeAFewInEachFrame) {
     SelectTab(Tab::Buildings);
     rendering.Capture();
     SelectTab(Tab::Interior);
+    // A frame leaves out the pictures that it has not got, and the next makes a few of them before it draws.
+    rendering.Capture(3);
+    EXPECT_EQ(painted(), 0);
     rendering.Capture(3);
     EXPECT_THAT(painted(), testing::AllOf(testing::Ge(1), testing::Le(3)));
     rendering.Capture();

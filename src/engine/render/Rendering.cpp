@@ -68,8 +68,12 @@ Rendering::Gpu& Rendering::GetGpu() {
 }
 
 void Rendering::Draw(int newPictures) {
-    _newPicturesLeft = newPictures;
     _newPicturesMayWait = newPictures != std::numeric_limits<int>::max();
+    // What the last picture left out is made first, while a software renderer has nothing else to do. Made in the
+    // overlay, a sprite would wait for the whole world to be shaded before its pixels could be read.
+    for (const std::weak_ptr<const Sprite>& wanted : std::exchange(_wantedPictures, {}))
+        if (const Asset<Sprite> sprite = wanted.lock(); sprite && !HasTextureOf(sprite) && newPictures-- > 0)
+            TextureOf(sprite);
     _counters = {};
     const glm::ivec2 size = _engine.ScreenSize();
     glViewport(0, 0, size.x, size.y);
@@ -135,6 +139,11 @@ const gl::Texture& Rendering::TextureOf(const Asset<Sprite>& sprite) {
 
 bool Rendering::HasTextureOf(const Asset<Sprite>& sprite) const {
     return _gpu && _gpu->sprites.contains(sprite);
+}
+
+void Rendering::WantPicture(const Asset<Sprite>& sprite) {
+    if (std::ranges::none_of(_wantedPictures, [&](const auto& wanted) { return wanted.lock() == sprite; }))
+        _wantedPictures.push_back(sprite);
 }
 
 void Rendering::AfterUpdate() {

@@ -27,7 +27,8 @@ struct DrawCounters {
 /// until the engine is destroyed. Systems added after it may keep GL objects of their own.
 class Rendering final : public System {
 public:
-    /// How many sprites and icons of the UI a frame makes for the first time. The rest appear in the next frames.
+    /// How many of the sprites that the UI's last frame left out a frame makes before it draws anything. The rest
+    /// appear in the next frames. Icons of glyphs are made on a thread of their own.
     static constexpr int NewPicturesPerFrame = 3;
 
     explicit Rendering(Engine& engine);
@@ -48,8 +49,9 @@ public:
     /// Premultiplied, with v = 0 at the bottom; not for a glyph. It may be called in a pass: the GL state is kept.
     const gl::Texture& TextureOf(const Asset<Sprite>& sprite);
     bool HasTextureOf(const Asset<Sprite>& sprite) const;
-    /// Counts one more new picture into this frame; false when it has had its share.
-    bool AdmitNewPicture() { return _newPicturesLeft-- > 0; }
+    /// Leaves a sprite that has no texture yet out of a picture that may wait, to be made before the next one draws
+    /// anything, within its share.
+    void WantPicture(const Asset<Sprite>& sprite);
     /// Whether this picture may leave out what is not ready, for a later one; a capture with no limit to its new
     /// pictures may not.
     bool NewPicturesMayWait() const { return _newPicturesMayWait; }
@@ -87,8 +89,9 @@ private:
     // The context is declared ahead of all that holds GL objects, so that it goes last.
     std::unique_ptr<gl::OffscreenContext> _context;
     std::unique_ptr<Gpu> _gpu;
-    int _newPicturesLeft = 0;
     bool _newPicturesMayWait = false;
+    /// In the order in which the last picture left them out.
+    std::vector<std::weak_ptr<const Sprite>> _wantedPictures;
     bool _leaveOutHidden = true;
 };
 

@@ -174,6 +174,42 @@ TEST_F(LayoutTest, AFrameLeavesOutAnIconUntilItHasBeenMadeButACaptureWithNoLimit
     EXPECT_TRUE(shows(rendering.Capture(), "House"));
 }
 
+TEST_F(LayoutTest, AFrameMakesThePicturesThatTheLastLeftOutBeforeItDrawsUpToItsShareInTurn) {
+    const std::vector<std::string> houses = {"Cottage", "Bungalow", "LogCabin", "Chalet", "Villa"};
+    std::string images;
+    for (std::size_t index = 0; index < houses.size(); ++index)
+        images +=
+            fmt::format(R"({}"{}": {{"components": {{"Rect": {{"anchor": "top-left", "at": [{}, -10], "size": 100}},
+                                               "Image": {{"sprite": {{"model": "Houses/{}"}}}}}}}})",
+                        index ? "," : "", houses[index], 10 + 110 * index, houses[index]);
+    Show(images);
+    auto& rendering = _engine.Get<Rendering>();
+    // Which pictures show: there is nothing but black behind them.
+    const auto shown = [&](const Picture& picture) {
+        std::vector<bool> shows;
+        for (const std::string& house : houses) {
+            const glm::ivec2 middle(_play.MiddleOf(house.c_str()));
+            bool any = false;
+            for (int dx = -30; dx <= 30; dx += 6)
+                for (int dy = -30; dy <= 30; dy += 6)
+                    any = any || glm::length(Vec3(picture.ColorAt(middle.x + dx, middle.y + dy).AsVec4())) > 0.1f;
+            shows.push_back(any);
+        }
+        return shows;
+    };
+    const auto frame = [&] { return shown(rendering.Capture(Rendering::NewPicturesPerFrame)); };
+    static_assert(Rendering::NewPicturesPerFrame == 3);
+    EXPECT_THAT(frame(), ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(frame(), ElementsAre(true, true, true, false, false));
+    EXPECT_THAT(frame(), ElementsAre(true, true, true, true, true));
+
+    Show(R"("Farm": {"components": {"Rect": {"anchor": "top-left", "at": [10, -130], "size": 100},
+                                    "Image": {"sprite": {"model": "Houses/FamilyHouse"}}}})");
+    const Picture picture = rendering.Capture();
+    const glm::ivec2 middle(_play.MiddleOf("Farm"));
+    EXPECT_GT(glm::length(Vec3(picture.ColorAt(middle.x, middle.y).AsVec4())), 0.1f);
+}
+
 TEST_F(LayoutTest, AWorldCanvasIsDrawnInPerspective) {
     Make(R"({"components": {"Camera": {}}})");
     Watch(Make(R"({"position": [0.5, 0, 3], "rotation": [0, 140, 0], "components": {"Canvas": {"world": true}},

@@ -100,12 +100,13 @@ void CanvasPainter::PaintImage(const Image& image, Brush brush, float sink) {
         return;
     const bool made =
         !sprite || (sprite->IsGlyph() ? _fonts.HasMadeIcon(sprite->glyph) : _rendering.HasTextureOf(sprite));
-    if (!made && sprite->IsGlyph() && _rendering.NewPicturesMayWait()) {
-        _fonts.PrepareIcon(sprite->glyph);
+    if (!made && _rendering.NewPicturesMayWait()) {
+        if (sprite->IsGlyph())
+            _fonts.PrepareIcon(sprite->glyph);
+        else
+            _rendering.WantPicture(sprite);
         return;
     }
-    if (!made && !_rendering.AdmitNewPicture())
-        return;
     if (image.FillAmount() < 1)
         brush.clip.max.x = glm::min(brush.clip.max.x, brush.placement.Bounds().At({image.FillAmount(), 0}).x);
 
