@@ -37,15 +37,15 @@ OcclusionMap::Projected OcclusionMap::Project(Vec3 point) const {
 
 void OcclusionMap::Draw(std::initializer_list<std::span<const Block>> lists) {
     const Frustum frustum(_viewProjection);
-    std::vector<std::tuple<float, Bounds, const Block*>> inView;
+    _inView.clear();
     for (const std::span<const Block> blocks : lists) {
         for (const Block& block : blocks) {
             if (const Bounds bounds = block.GetBounds(); frustum.Touches(bounds))
-                inView.emplace_back(bounds.DistanceTo(_view.position), bounds, &block);
+                _inView.emplace_back(bounds.DistanceTo(_view.position), bounds, &block);
         }
     }
-    std::ranges::sort(inView, {}, [](const auto& entry) { return std::get<0>(entry); });
-    for (const auto& [distance, bounds, block] : inView)
+    std::ranges::sort(_inView, {}, [](const auto& entry) { return std::get<0>(entry); });
+    for (const auto& [distance, bounds, block] : _inView)
         if (!Hides(bounds) && DrawBlock(*block))
             ++_blocksDrawn;
     Summarise();

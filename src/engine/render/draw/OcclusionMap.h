@@ -55,6 +55,8 @@ private:
     std::vector<float> _cells;
     /// For each tile of cells, the least of its cells.
     std::vector<float> _tileLeast;
+    /// The blocks in view, by their distance, kept so that a picture allocates none.
+    std::vector<std::tuple<float, Bounds, const Block*>> _inView;
     int _blocksDrawn = 0;
 };
 

@@ -87,13 +87,11 @@ Texture::Texture(glm::ivec2 size, GLenum format, int levels) : _size(size) {
 
 Texture::Texture(const Picture& picture) : Texture(picture.size, GL_RGBA8, MipmapLevels(picture.size)) {
     // The levels are made here: a software renderer makes them far more slowly, by drawing each from the last.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Picture level = picture;
     for (int index = 0; index < MipmapLevels(picture.size); ++index) {
         if (index > 0)
             level = level.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.pixels.data());
+        Write({0, 0}, level.size, GL_RGBA, level.pixels.data(), index);
     }
 }
 
@@ -107,10 +105,10 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Texture::Write(glm::ivec2 corner, glm::ivec2 size, GLenum channels, const void* bytes) const {
+void Texture::Write(glm::ivec2 corner, glm::ivec2 size, GLenum channels, const void* bytes, int level) const {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, channels, GL_UNSIGNED_BYTE, bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, size.x, size.y, channels, GL_UNSIGNED_BYTE, bytes);
 }
 
 Framebuffer::Framebuffer(const Texture* color, const Texture& depth) : _size(depth.Size()) {

@@ -94,8 +94,8 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     void Bind(int unit = 0) const;
-    /// Replaces a rectangle by tightly packed bytes; `channels` is `GL_RGBA` or `GL_RED`.
-    void Write(glm::ivec2 corner, glm::ivec2 size, GLenum channels, const void* bytes) const;
+    /// Replaces a rectangle of a mipmap level by tightly packed bytes; `channels` is `GL_RGBA` or `GL_RED`.
+    void Write(glm::ivec2 corner, glm::ivec2 size, GLenum channels, const void* bytes, int level = 0) const;
 
 private:
     glm::ivec2 _size;
