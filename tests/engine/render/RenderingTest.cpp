@@ -52,6 +52,27 @@ TEST_F(RenderingTest, StaticLooseAndSkinnedThingsCastShadowsUntilTheyGo) {
     }
 }
 
+TEST_F(RenderingTest, ShadowsFallOnWhatReachesFarBeyondThemAndWhatLiesBeyondLooksAsWithoutShadows) {
+    const char* const ground = R"("MeshRenderer": {"model": {"shapes": [{"plane": 400, "color": "stone"}]}})";
+    const char* const far = R"({"position": [0, 0, 120], "components": {"MeshRenderer": {"model": {
+        "shapes": [{"box": [30, 20, 2], "on": 0}]}}}})";
+    Object& withoutShadows = Make(
+        fmt::format(R"({{"components": {{"Environment": {{"sunAngle": [90, 45], "shadowRange": 0}}, {}}}}})", ground));
+    Object& wall = Make(far);
+    _camera.GetObject().SetRotation(Euler(20, 0, 0));
+    const Picture plain = _rendering.Capture();
+    withoutShadows.Destroy();
+    Make(fmt::format(R"({{"components": {{"Environment": {{"sunAngle": [90, 45]}}, {}}}}})", ground));
+    RunFrames(1);
+    const Vec3 wallFace{0, 10, 119}, shaded{-3, 0, 0};
+    EXPECT_EQ(Seen(wallFace), SeenIn(plain, wallFace));
+    // The ground runs from under the camera to far beyond the shadows, and takes them where it is near.
+    const float lit = Seen(shaded).r;
+    Make(R"({"position": [0, 3, 0], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    EXPECT_LT(Seen(shaded).r, lit - 0.15f);
+    wall.Destroy();
+}
+
 TEST_F(RenderingTest, ASkinnedShapeFollowsItsBone) {
     Make(R"({"components": {"MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
     Object& figure = Make(R"({"children": {"Arm": {}, "Leg": {}}, "components": {"SkinnedMeshRenderer": {"model": {

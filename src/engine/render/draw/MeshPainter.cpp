@@ -4,6 +4,7 @@
 #include "engine/render/Rendering.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_access.hpp>
 
 #include <cstring>
 
@@ -113,6 +114,8 @@ constexpr GLuint FirstInstanceAttribute = 4, InstanceAttributeCount = 5;
 /// frame sent in parts has its pixels shaded alongside, where sent whole it would be shaded only after its last draw.
 constexpr int DrawCallsPerFlush = 16;
 constexpr float ShadowFadeStart = 0.8f;
+/// How far past the shadows' reach a draw must lie for them to be left unread, so that rounding can never tell.
+constexpr float ShadowReachSlack = 1.01f;
 /// The light of scenery is kept at this share of its value in attributes that end at 1, so that light up to twice as
 /// bright as white still fits.
 constexpr float SceneryLightShare = 0.5f;
@@ -187,7 +190,24 @@ Vec2 Ramp(float from, float to) {
     return Vec2(1, -from) / (to - from);
 }
 
-void SetUniforms(const gl::Program& program, const MeshPass& pass) {
+/// Whether some of a run may come within the shadows' reach. Beyond it they have faded away, and a run drawn without
+/// reading them looks just the same.
+bool InShadows(std::span<const MeshDraw> run, const MeshPass& pass) {
+    if (!pass.toShadowMap)
+        return false;
+    // The shadows fade by the clip space's w, which is least at a corner of a box.
+    const Vec4 depth = glm::row(pass.viewProjection, 3);
+    return std::ranges::any_of(run, [&](const MeshDraw& draw) {
+        if (draw.bounds.IsEmpty())
+            return true;
+        float nearest = depth.w;
+        for (int axis = 0; axis < 3; ++axis)
+            nearest += depth[axis] * (depth[axis] > 0 ? draw.bounds.min[axis] : draw.bounds.max[axis]);
+        return nearest < pass.shadowReach * ShadowReachSlack;
+    });
+}
+
+void SetUniforms(const gl::Program& program, const MeshPass& pass, bool shadowed) {
     program.Set("viewProjection", pass.viewProjection);
     if (const Atmosphere* air = pass.atmosphere) {
         program.Set("towardsSun", air->TowardsSun());
@@ -197,7 +217,7 @@ void SetUniforms(const gl::Program& program, const MeshPass& pass) {
         program.Set("fogColor", Vec3(air->horizon.AsVec4()));
         program.Set("fogRamp", pass.fog ? Ramp(air->fog.x, air->fog.y) : Vec2(0));
     }
-    if (pass.toShadowMap) {
+    if (shadowed) {
         program.Set("toShadowMap", *pass.toShadowMap);
         program.Set("shadowMap", MeshPass::ShadowUnit);
         program.Set("shadowRamp", Ramp(pass.shadowReach * ShadowFadeStart, pass.shadowReach));
@@ -302,9 +322,11 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const MeshPass& pass) {
         const MeshDraw& draw = draws[first];
         for (++end; end < draws.size() && InstancingKey(draws[end]) == InstancingKey(draw);)
             ++end;
-        if (const gl::Program& program = ProgramFor(draw, pass); &program != std::exchange(current, &program)) {
+        const bool shadowed = InShadows({draws.begin() + first, draws.begin() + end}, pass);
+        if (const gl::Program& program = ProgramFor(draw, pass, shadowed);
+            &program != std::exchange(current, &program)) {
             program.Use();
-            SetUniforms(program, pass);
+            SetUniforms(program, pass, shadowed);
         }
         if (const Material& material = *draw.material; material.stripes > 0)
             current->Set("stripes", Vec2(material.stripes, glm::fract(pass.time * material.speed * material.stripes)));
@@ -437,8 +459,8 @@ const MeshPainter::Buffers& MeshPainter::BuffersOf(const MeshDraw& draw, const M
     return *buffers;
 }
 
-const gl::Program& MeshPainter::ProgramFor(const MeshDraw& draw, const MeshPass& pass) {
-    const bool lit = pass.atmosphere, shadowed = pass.toShadowMap.has_value();
+const gl::Program& MeshPainter::ProgramFor(const MeshDraw& draw, const MeshPass& pass, bool shadowed) {
+    const bool lit = pass.atmosphere;
     const bool striped = lit && draw.material->stripes > 0, scenery = lit && draw.scenery;
     const unsigned key = lit | shadowed << 1 | striped << 2 | scenery << 3;
     if (const auto known = _programs.find(key); known != _programs.end())

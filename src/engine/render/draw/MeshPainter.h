@@ -48,7 +48,7 @@ private:
     static void Pose(const Buffers& buffers, std::span<const Mat4> skin, std::vector<PosedVertex>& into);
 
     const Buffers& BuffersOf(const MeshDraw& draw, const MeshPass& pass);
-    const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass);
+    const gl::Program& ProgramFor(const MeshDraw& draw, const MeshPass& pass, bool shadowed);
 
     DrawCounters& _counters;
     std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> _buffers;
