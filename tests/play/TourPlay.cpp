@@ -105,7 +105,8 @@ protected:
         ShowAfter("PlayForAd", "FailedAd");
     }
 
-    /// At every stop of the map's tour, looking four ways: what the scenery's blocks hide leaves the picture as it is.
+    /// At every stop of the map's tour, looking four ways: leaving out what the scenery's blocks hide, and what casts
+    /// shadows only out of sight, leaves the picture as it is.
     /// Returns the share of the triangles that were left out.
     float ExpectHiddenThingsToBeUnseen(MapType map) {
         SCOPED_TRACE(EnumName(map));

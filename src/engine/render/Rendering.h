@@ -60,7 +60,8 @@ public:
 
     /// Of the last picture. Passes add what they draw.
     DrawCounters& Counters() { return _counters; }
-    /// Whether the main view leaves out what solid scenery hides, as it does unless this is turned off, to compare.
+    /// Whether the main view leaves out what solid scenery hides, and the shadows of what casts them out of sight, as
+    /// it does unless this is turned off, to compare.
     void LeaveOutHidden(bool leaveOut) { _leaveOutHidden = leaveOut; }
 
     void AfterUpdate() override;

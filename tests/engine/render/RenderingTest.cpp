@@ -313,6 +313,31 @@ TEST_F(RenderingTest, ALooseWallHidesWhatIsBehindItUntilItIsSeenThrough) {
     EXPECT_EQ(triangles(true).second, wholeTriangles);
 }
 
+TEST_F(RenderingTest, WhatStandsOutOfSightCastsItsShadowIntoItUnlessTheShadowFallsOutOfSightToo) {
+    Make(R"({"components": {"Environment": {"sunAngle": [90, 45]},
+                            "MeshRenderer": {"model": {"shapes": [{"plane": 60, "color": "stone"}]}}}})");
+    const Vec3 shaded{0, 0, 0};
+    const float lit = Seen(shaded).r;
+    // Far to the right of the view and high up, so that its shadow falls 14 m west, in the middle of the picture.
+    Make(R"({"position": [14, 14, 0], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    // Behind the camera, where its shadow falls too.
+    Make(R"({"position": [0, 1, -20], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    const auto drawn = [&](bool leaveOutHidden) {
+        _rendering.LeaveOutHidden(leaveOutHidden);
+        // New scenery far away makes the shadows be drawn again from nothing, every caster with them.
+        Make(R"({"position": [0, 0, 900], "components": {"StaticScenery": {},
+                 "MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+        std::pair taken(_rendering.Capture(), _rendering.Counters().triangles);
+        _rendering.LeaveOutHidden(true);
+        return taken;
+    };
+    const auto [culled, culledTriangles] = drawn(true);
+    const auto [whole, wholeTriangles] = drawn(false);
+    EXPECT_LT(SeenIn(culled, shaded).r, lit - 0.15f);
+    EXPECT_TRUE(culled.pixels == whole.pixels);
+    EXPECT_EQ(culledTriangles, wholeTriangles - 12);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";

@@ -56,6 +56,17 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep, float margin) const {
+    // What the box covers on its way is the hull of where it starts and ends, which lies wholly beyond a plane just
+    // when both ends do.
+    const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.0f;
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        const float within = glm::dot(normal, centre) + plane.w + glm::dot(glm::abs(normal), half);
+        return std::max(within, within + glm::dot(normal, sweep)) + margin * glm::length(normal) >= 0;
+    });
+}
+
 bool Frustum::Contains(const Bounds& bounds) const {
     const Vec3 centre = bounds.Center(), half = bounds.Size() / 2.0f;
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
@@ -167,6 +178,17 @@ void DrawList::AddScenery(const StaticBatches::Batch& batch, const Sighting& sig
         const Frustum& within = shadowsWithin ? *shadowsWithin : *_sunFrustum;
         add(shadowCasters, [&](const MeshPiece& piece) { return within.Touches(piece.bounds); });
     }
+}
+
+void DrawList::LeaveOutUnseenShadows(Vec3 fall, float margin) {
+    float lowest = Infinity;
+    for (const std::vector<MeshDraw>* draws : {&opaque, &transparent})
+        for (const MeshDraw& draw : *draws)
+            lowest = std::min(lowest, draw.bounds.min.y);
+    std::erase_if(shadowCasters, [&](const MeshDraw& caster) {
+        return lowest == Infinity ||
+               !_frustum.TouchesSwept(caster.bounds, fall * std::max(caster.bounds.max.y - lowest, 0.0f), margin);
+    });
 }
 
 void DrawList::AddEffect(EffectQuad quad) {

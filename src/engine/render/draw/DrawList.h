@@ -22,6 +22,8 @@ public:
     bool Touches(const Bounds& bounds) const;
     /// Whether all of `bounds` lies within.
     bool Contains(const Bounds& bounds) const;
+    /// Whether some of what `bounds` covers on its way along `sweep` lies within, or within `margin` metres of it.
+    bool TouchesSwept(const Bounds& bounds, Vec3 sweep, float margin) const;
 
 private:
     std::array<Vec4, 6> _planes;
@@ -101,6 +103,9 @@ public:
     void AddEffect(EffectQuad quad);
     /// From now on, what `map` hides is not in view. It must outlive the list.
     void LeaveOutWhatIsHidden(const OcclusionMap& map) { _hidden = &map; }
+    /// Once all is added: leaves out the casters whose shadows fall wholly out of the view or below all that it shows.
+    /// A shadow falls by `fall` for each metre down; `margin` is as far as a pixel may read the shadows beside it.
+    void LeaveOutUnseenShadows(Vec3 fall, float margin);
 
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;

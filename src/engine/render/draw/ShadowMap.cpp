@@ -40,6 +40,8 @@ ShadowArea::ShadowArea(const View& view, const Atmosphere& atmosphere) {
     projection = glm::scale(Mat4(1), 1.0f / (Vec3(1, 1, DepthInRadii) * radius)) * glm::translate(Mat4(1), -centre) *
                  Mat4(toSunSpace);
     reach = radius * ReachInRadii;
+    fall = -Vec3(slant.x, 1, slant.z);
+    texel = 2 * radius / ShadowMap::Size;
 }
 
 Mat4 ShadowArea::ToMap() const {
@@ -186,8 +188,7 @@ void ShadowMap::DrawScenery(const ShadowArea& area, const StaticBatches& scenery
     const Mat4 crop =
         glm::scale(Mat4(1), Vec3(2.0f / (most - least), 1)) * glm::translate(Mat4(1), Vec3(-(least + most) / 2.0f, 0));
     const Frustum frustum(crop * area.projection);
-    const float texel = 2 * area.reach / ReachInRadii / Size;
-    const Sighting sighting{.inShadows = true, .smallestPiece = texel * SmallestCasterInTexels};
+    const Sighting sighting{.inShadows = true, .smallestPiece = area.texel * SmallestCasterInTexels};
     DrawList list({}, area.projection);
     for (const StaticBatches::Batch& batch : scenery.Batches())
         if (batch.castsShadows && frustum.Touches(batch.mesh->bounds))

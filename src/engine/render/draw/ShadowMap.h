@@ -18,6 +18,10 @@ struct ShadowArea {
     Mat4 projection;
     /// How far from the camera there are shadows.
     float reach;
+    /// Where a shadow falls, for each metre down from what casts it.
+    Vec3 fall;
+    /// The width of a texel of the map, in metres.
+    float texel;
 };
 
 /// What the sun sees. The static scenery's share is kept until the area moves on, and copied back only under the

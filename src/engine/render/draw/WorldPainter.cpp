@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float SkyRadius = 100;
+/// How far from its own place a pixel may read the shadow map, with room to spare.
+constexpr float ShadowBlurInTexels = 4;
 constexpr float CloudDegreesPerSecond = 0.15f;
 /// The sky is squeezed into the depths beyond this, behind the whole world.
 constexpr float SkyDepth = 0.9999f;
@@ -73,6 +75,8 @@ void WorldPainter::Draw(const View& view, const Subject& subject) {
     for (const StaticBatches::Batch& batch : subject.scenery->Batches())
         if (const Sighting sighting = list.Sight(batch.mesh->bounds, {}, false))
             list.AddScenery(batch, sighting);
+    if (area && subject.leaveOutHidden)
+        list.LeaveOutUnseenShadows(area->fall, ShadowBlurInTexels * area->texel);
 
     _meshes.StartPicture(list);
     glDisable(GL_BLEND);

@@ -15,7 +15,8 @@ struct Subject {
     /// Without its sky it has no haze or shadows either, and the background is clear.
     bool withSky = true;
     double time = 0;
-    /// Whether what the scenery's solid blocks hide is left out of the view.
+    /// Whether what the scenery's solid blocks hide is left out of the view, and what casts its shadows only where they
+    /// cannot be seen out of the shadows.
     bool leaveOutHidden = true;
 };
 
