@@ -198,12 +198,10 @@ bool InShadows(std::span<const MeshDraw> run, const MeshPass& pass) {
     // The shadows fade by the clip space's w, which is least at a corner of a box.
     const Vec4 depth = glm::row(pass.viewProjection, 3);
     return std::ranges::any_of(run, [&](const MeshDraw& draw) {
-        if (draw.bounds.IsEmpty())
-            return true;
-        float nearest = depth.w;
-        for (int axis = 0; axis < 3; ++axis)
-            nearest += depth[axis] * (depth[axis] > 0 ? draw.bounds.min[axis] : draw.bounds.max[axis]);
-        return nearest < pass.shadowReach * ShadowReachSlack;
+        const Vec3 centre = draw.bounds.Center(), half = draw.bounds.Size() / 2.0f;
+        return draw.bounds.IsEmpty() ||
+               glm::dot(Vec3(depth), centre) + depth.w - glm::dot(glm::abs(Vec3(depth)), half) <
+                   pass.shadowReach * ShadowReachSlack;
     });
 }
 
