@@ -338,6 +338,17 @@ TEST_F(RenderingTest, WhatStandsOutOfSightCastsItsShadowIntoItUnlessTheShadowFal
     EXPECT_EQ(culledTriangles, wholeTriangles - 12);
 }
 
+TEST_F(RenderingTest, AShadowFromOutOfSightFallsAllTheWayDownASlopeIntoIt) {
+    // The ground falls away to the east, and a low sun in the east shades its middle from far to the right of the
+    // view; until it has come down below the ground's highest point, the shadow is out of sight.
+    Make(R"({"rotation": [0, 0, -15], "components": {"Environment": {"sunAngle": [90, 20]},
+             "MeshRenderer": {"model": {"shapes": [{"plane": 40, "color": "stone"}]}}}})");
+    const Vec3 shaded{0, 0, 0};
+    const float lit = Seen(shaded).r;
+    Make(R"({"position": [27.5, 10, 0], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}})");
+    EXPECT_LT(Seen(shaded).r, lit - 0.15f);
+}
+
 TEST_F(RenderingTest, ATintReadsAsRedOnItsOwnCopyAndCopiesStillShareADraw) {
     const std::string crate =
         R"({"components": {"MeshRenderer": {"model": {"shapes": [{"box": 1, "color": "green"}]}}}})";
