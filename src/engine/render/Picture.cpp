@@ -10,31 +10,18 @@ Color Picture::ColorAt(int x, int y) const {
 }
 
 Picture Picture::Reduced(int factor) const {
-    Picture reduced(size / factor);
+    Picture reduced(glm::max(size / factor, 1));
     const int samples = factor * factor;
+    const glm::ivec2 last = size - 1;
     for (int y = 0; y < reduced.size.y; ++y)
         for (int x = 0; x < reduced.size.x; ++x) {
             glm::ivec4 sum(samples / 2);
             for (int row = 0; row < factor; ++row)
                 for (int column = 0; column < factor; ++column)
-                    sum += glm::ivec4(Pixel(x * factor + column, y * factor + row));
+                    sum += glm::ivec4(Pixel(std::min(x * factor + column, last.x), std::min(y * factor + row, last.y)));
             reduced.Pixel(x, y) = sum / samples;
         }
     return reduced;
-}
-
-Picture Picture::Halved() const {
-    Picture half(glm::max(size / 2, 1));
-    const glm::ivec2 last = size - 1;
-    for (int y = 0; y < half.size.y; ++y)
-        for (int x = 0; x < half.size.x; ++x) {
-            const int left = std::min(2 * x, last.x), right = std::min(2 * x + 1, last.x);
-            const int bottom = std::min(2 * y, last.y), top = std::min(2 * y + 1, last.y);
-            const glm::ivec4 sum = glm::ivec4(Pixel(left, bottom)) + glm::ivec4(Pixel(right, bottom)) +
-                                   glm::ivec4(Pixel(left, top)) + glm::ivec4(Pixel(right, top));
-            half.Pixel(x, y) = (sum + 2) / 4;
-        }
-    return half;
 }
 
 void Picture::WritePng(const std::filesystem::path& file) const {

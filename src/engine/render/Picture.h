@@ -20,11 +20,9 @@ struct Picture {
     glm::u8vec4& Pixel(int x, int y) { return pixels[y * size.x + x]; }
     const glm::u8vec4& Pixel(int x, int y) const { return pixels[y * size.x + x]; }
     Color ColorAt(int x, int y) const;
-    /// Each square of `factor` pixels averaged into one.
+    /// Each square of `factor` pixels averaged into one, rounded down but never below a pixel. Along a side narrower
+    /// than `factor`, its last pixel counts again. `Reduced(2)` is the next mipmap level.
     Picture Reduced(int factor) const;
-    /// The next mipmap level: half as wide and as high, rounded down but never below a pixel, each pixel the average
-    /// of the two by two above it (of the two, along a side that is one pixel across).
-    Picture Halved() const;
     /// Creates the folder if need be, and throws `std::runtime_error` when it cannot write.
     void WritePng(const std::filesystem::path& file) const;
 };

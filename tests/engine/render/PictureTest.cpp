@@ -32,7 +32,7 @@ TEST(PictureTest, HalvingMakesTheNextMipmapLevelDownToAPixel) {
     };
     for (const auto& [size, halved, last] : cases) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        const Picture half = Numbered(size).Halved();
+        const Picture half = Numbered(size).Reduced(2);
         ASSERT_EQ(half.size, halved);
         ASSERT_EQ(half.pixels.size(), static_cast<std::size_t>(halved.x * halved.y));
         EXPECT_EQ(half.Pixel(halved.x - 1, halved.y - 1), last);

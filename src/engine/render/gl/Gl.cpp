@@ -90,7 +90,7 @@ Texture::Texture(const Picture& picture) : Texture(picture.size, GL_RGBA8, Mipma
     Picture level = picture;
     for (int index = 0; index < MipmapLevels(picture.size); ++index) {
         if (index > 0)
-            level = level.Halved();
+            level = level.Reduced(2);
         Write({0, 0}, level.size, GL_RGBA, level.pixels.data(), index);
     }
 }
