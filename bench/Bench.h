@@ -12,8 +12,9 @@ public:
     Game();
     ~Game() override { TearDown(); }
 
+    using Play::AimGhostAt, Play::CloseInventory, Play::OpenInventory, Play::SelectItem, Play::StartMap,
+        Play::StartQuietTown, Play::Teleport;
     using Play::Get, Play::GetEngine, Play::GetScene, Play::Player;
-    using Play::OpenInventory, Play::StartMap, Play::StartQuietTown, Play::Teleport;
 
     void RunFrame() { GetEngine().RunFrame(support::FrameSeconds); }
     /// Runs a frame and draws it, returning when the picture is finished.

@@ -1,9 +1,12 @@
 #include "Bench.h"
 
+#include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Rendering.h"
 #include "frame/saves/SavePersistentObjectsService.h"
 #include "frame/states/GameStateMachine.h"
+#include "frame/staticdata/StaticDataService.h"
+#include "ui/inventory/InventoryWindow.h"
 #include "world/buildings/Building.h"
 #include "world/spawning/InventorySpawningService.h"
 
@@ -132,6 +135,53 @@ void OpenInventory(benchmark::State& state) {
     Measure(state, [&] { game.DrawFrame(); });
 }
 
+/// An iteration places one of the town's buildings from the inventory, each in turn (the town offers 26), on the free
+/// part of the square in front of the player, as a player taps it there. It takes the longest frame from the tap to two
+/// seconds after, and then takes the building away again.
+void PlaceBuilding(benchmark::State& state) {
+    constexpr engine::Vec3 Stand{0, 0, -35}, Site{0, 0, -20};
+    constexpr int Nearest = 4, Farthest = 40, Stride = 3, FramesAfter = 120;
+    constexpr double CoolDownSeconds = 1.05;
+    Game game;
+    game.EnterMapDrawing();
+    std::vector<std::string> buildings;
+    for (const auto& building : game.Get<Code::Services::IStaticDataService>().InventoryStaticData().BuildingDatas)
+        if (building.IsOfferedOn(Code::Logic::MapType::Fallowmere))
+            buildings.push_back(building.ID);
+    const auto& window = game.Get<Code::UI::InventoryWindow>();
+    std::vector<double> longest;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Teleport(Stand);
+        game.SelectItem(Code::UI::InventoryTabType::Buildings, buildings[longest.size() % buildings.size()]);
+        game.Player().Wait(CoolDownSeconds);
+        game.AimGhostAt(Site);
+        for (int metres = Nearest; !window.GhostFits() && metres <= Farthest; metres += Stride)
+            game.AimGhostAt(Stand + Vec3(0, 0, static_cast<float>(metres)));
+        for (int frame = 0; frame < 10; ++frame)
+            game.DrawFrame();
+        const int finger = game.Player().Touch(game.Player().MiddleOf("InventoryActions/Spawn"));
+        const std::size_t before = game.Get<Code::Services::IInventorySpawningService>().PersistentBuildings().size();
+        double worst = TimeOf([&] {
+            game.GetEngine().Get<engine::Input>().LiftFinger(finger);
+            game.DrawFrame();
+        });
+        const auto& placed = game.Get<Code::Services::IInventorySpawningService>().PersistentBuildings();
+        if (placed.size() != before + 1) {
+            state.SkipWithError("the building was not placed");
+            return;
+        }
+        const engine::Ref<Code::Logic::IPersistentObject> building = placed.back();
+        for (int frame = 0; frame < FramesAfter; ++frame)
+            worst = std::max(worst, TimeOf([&] { game.DrawFrame(); }));
+        state.SetIterationTime(longest.emplace_back(worst));
+        game.CloseInventory();
+        dynamic_cast<Code::Logic::IRemovableObject&>(*building).Remove();
+        game.Player().Step();
+    }
+    state.counters["median_ms"] = MedianOf(longest) * 1000;
+    state.counters["worst_ms"] = std::ranges::max(longest) * 1000;
+}
+
 /// An iteration is a new run of the game into a map, the maps in turn. It takes the longest frame from the moment the
 /// curtain over the load begins to lift to two seconds after it has gone.
 void DrawFirstFrames(benchmark::State& state) {
@@ -171,6 +221,7 @@ const bool registered[] = {
     Register("Draw/Standing", 400, DrawStanding),
     Register("Draw/InventoryOpening", 30, OpenInventory),
     Register("Draw/FirstFrames", 8, DrawFirstFrames),
+    Register("Draw/PlacingBuilding", 26, PlaceBuilding),
     Register("Nav/AfterBuilding", 15, [](auto& state) { RebuildNavigation(state, false); }),
     Register("Nav/Whole", 7, [](auto& state) { RebuildNavigation(state, true); }),
     Register("Load/Menu", 5, StartToMenu),
