@@ -12,8 +12,8 @@ public:
     Game();
     ~Game() override { TearDown(); }
 
-    using Play::AimGhostAt, Play::CloseInventory, Play::OpenInventory, Play::SelectItem, Play::StartMap,
-        Play::StartQuietTown, Play::Teleport;
+    using Play::CloseInventory, Play::OpenInventory, Play::ReadyToPlace, Play::StartMap, Play::StartQuietTown,
+        Play::Teleport;
     using Play::Get, Play::GetEngine, Play::GetScene, Play::Player;
 
     void RunFrame() { GetEngine().RunFrame(support::FrameSeconds); }

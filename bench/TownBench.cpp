@@ -6,7 +6,6 @@
 #include "frame/saves/SavePersistentObjectsService.h"
 #include "frame/states/GameStateMachine.h"
 #include "frame/staticdata/StaticDataService.h"
-#include "ui/inventory/InventoryWindow.h"
 #include "world/buildings/Building.h"
 #include "world/spawning/InventorySpawningService.h"
 
@@ -135,37 +134,31 @@ void OpenInventory(benchmark::State& state) {
     Measure(state, [&] { game.DrawFrame(); });
 }
 
-/// An iteration places one of the town's buildings from the inventory, each in turn (the town offers 26), on the free
-/// part of the square in front of the player, as a player taps it there. It takes the longest frame from the tap to two
-/// seconds after, and then takes the building away again.
+/// An iteration places one of the town's buildings from the inventory, each in turn (the town offers 26), on the first
+/// free spot of the square ahead of the player, as a player taps it there. It takes the longest frame from the tap to
+/// two seconds after, and then takes the building away again.
 void PlaceBuilding(benchmark::State& state) {
-    constexpr engine::Vec3 Stand{0, 0, -35}, Site{0, 0, -20};
-    constexpr int Nearest = 4, Farthest = 40, Stride = 3, FramesAfter = 120;
-    constexpr double CoolDownSeconds = 1.05;
+    constexpr engine::Vec3 Stand{0, 0, -35};
+    constexpr int FramesBefore = 10, FramesAfter = 120;
     Game game;
     game.EnterMapDrawing();
     std::vector<std::string> buildings;
     for (const auto& building : game.Get<Code::Services::IStaticDataService>().InventoryStaticData().BuildingDatas)
         if (building.IsOfferedOn(Code::Logic::MapType::Fallowmere))
             buildings.push_back(building.ID);
-    const auto& window = game.Get<Code::UI::InventoryWindow>();
+    const auto& placed = game.Get<Code::Services::IInventorySpawningService>().PersistentBuildings();
     std::vector<double> longest;
     for ([[maybe_unused]] auto iteration : state) {
         game.Teleport(Stand);
-        game.SelectItem(Code::UI::InventoryTabType::Buildings, buildings[longest.size() % buildings.size()]);
-        game.Player().Wait(CoolDownSeconds);
-        game.AimGhostAt(Site);
-        for (int metres = Nearest; !window.GhostFits() && metres <= Farthest; metres += Stride)
-            game.AimGhostAt(Stand + Vec3(0, 0, static_cast<float>(metres)));
-        for (int frame = 0; frame < 10; ++frame)
+        game.ReadyToPlace(Code::UI::InventoryTabType::Buildings, buildings[longest.size() % buildings.size()]);
+        for (int frame = 0; frame < FramesBefore; ++frame)
             game.DrawFrame();
         const int finger = game.Player().Touch(game.Player().MiddleOf("InventoryActions/Spawn"));
-        const std::size_t before = game.Get<Code::Services::IInventorySpawningService>().PersistentBuildings().size();
+        const std::size_t before = placed.size();
         double worst = TimeOf([&] {
             game.GetEngine().Get<engine::Input>().LiftFinger(finger);
             game.DrawFrame();
         });
-        const auto& placed = game.Get<Code::Services::IInventorySpawningService>().PersistentBuildings();
         if (placed.size() != before + 1) {
             state.SkipWithError("the building was not placed");
             return;

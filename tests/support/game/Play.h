@@ -77,7 +77,10 @@ protected:
     void SelectItem(Code::UI::InventoryTabType tab, const std::string& id);
     /// Drags the view until the ghost stands about there, on level ground.
     void AimGhostAt(engine::Vec3 position);
-    /// Selects the item, waits out the cool-down and places it: there, or else on the first free spot straight ahead.
+    /// Selects the item, waits out the cool-down and aims its ghost: there, or else at the first free spot straight
+    /// ahead.
+    void ReadyToPlace(Code::UI::InventoryTabType tab, const std::string& id, std::optional<engine::Vec3> position = {});
+    /// Readies the item as `ReadyToPlace` does and taps it into place.
     engine::Object& Spawn(Code::UI::InventoryTabType tab, const std::string& id,
                           std::optional<engine::Vec3> position = {}, Driver::Where where = Driver::Where::current());
     /// Through the in-map menu, watching the ad.

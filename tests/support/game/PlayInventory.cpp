@@ -61,8 +61,7 @@ void Play::AimGhostAt(Vec3 position) {
     Player().Step();
 }
 
-engine::Object& Play::Spawn(InventoryTabType tab, const std::string& id, std::optional<Vec3> position,
-                            Driver::Where where) {
+void Play::ReadyToPlace(InventoryTabType tab, const std::string& id, std::optional<Vec3> position) {
     constexpr double CoolDownSeconds = 1.05;
     constexpr int Nearest = 4, Farthest = 40, Stride = 3;
     const InventoryWindow& window = Get<InventoryWindow>();
@@ -73,7 +72,11 @@ engine::Object& Play::Spawn(InventoryTabType tab, const std::string& id, std::op
     const Vec3 ahead = engine::Normalized(engine::Horizontal(engine::Camera::Main(GetEngine())->GetObject().Forward()));
     for (int metres = Nearest; !position && !window.GhostFits() && metres <= Farthest; metres += Stride)
         AimGhostAt(HeroPosition() + ahead * static_cast<float>(metres));
+}
 
+engine::Object& Play::Spawn(InventoryTabType tab, const std::string& id, std::optional<Vec3> position,
+                            Driver::Where where) {
+    ReadyToPlace(tab, id, position);
     engine::Ref<engine::Object> spawned;
     const engine::Subscription listening = InventoryWindow::SpawnedObject.Subscribe([&](auto&&...) {
         for (const PlacedObject* placed : GetScene().FindAll<PlacedObject>())
