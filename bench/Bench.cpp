@@ -78,15 +78,27 @@ double TimeOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ThreadTimeOf(const std::function<void()>& work) {
-    const auto now = [] {
+namespace {
+
+double CpuTimeOf(clockid_t clock, const std::function<void()>& work) {
+    const auto now = [clock] {
         timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        clock_gettime(clock, &time);
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
     };
     const double start = now();
     work();
     return now() - start;
+}
+
+} // namespace
+
+double ThreadTimeOf(const std::function<void()>& work) {
+    return CpuTimeOf(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+double ProcessTimeOf(const std::function<void()>& work) {
+    return CpuTimeOf(CLOCK_PROCESS_CPUTIME_ID, work);
 }
 
 double MedianOf(std::vector<double> values) {

@@ -39,6 +39,8 @@ private:
 double TimeOf(const std::function<void()>& work);
 /// In seconds, of this thread's own work: what it spends waiting for others is left out.
 double ThreadTimeOf(const std::function<void()>& work);
+/// In seconds, of the work of every thread of the process, the renderer's and the bakers' included.
+double ProcessTimeOf(const std::function<void()>& work);
 double MedianOf(std::vector<double> values);
 
 /// Times `work` in every iteration, after `prepare`, and reports the median and the worst beside the mean.

@@ -70,7 +70,8 @@ void DrawStanding(benchmark::State& state) {
     log.Report(state);
 }
 
-/// An iteration is a rebuild from start to end. "held_ms" is the longest frame of a rebuild that nobody waits for.
+/// An iteration is a rebuild from start to end. "held_ms" is the longest frame of a rebuild that nobody waits for, and
+/// "work_ms" the CPU time that a rebuild takes, summed over every thread that bakes.
 void RebuildNavigation(benchmark::State& state, bool fromNothing) {
     Game game;
     game.StartQuietTown();
@@ -90,9 +91,9 @@ void RebuildNavigation(benchmark::State& state, bool fromNothing) {
                    .SpawnBuilding("Cottage", {9, 0, -34}, {}, true)
                    ->GameObject();
 
-    std::vector<double> held;
+    std::vector<double> held, work;
     Measure(
-        state, [&] { start(), surface.FinishRebuild(); },
+        state, [&] { work.push_back(ProcessTimeOf([&] { start(), surface.FinishRebuild(); })); },
         [&] {
             change();
             double longest = TimeOf([&] { start(); });
@@ -103,6 +104,7 @@ void RebuildNavigation(benchmark::State& state, bool fromNothing) {
             change();
         });
     state.counters["held_ms"] = MedianOf(held) * 1000;
+    state.counters["work_ms"] = MedianOf(work) * 1000;
 }
 
 // Each iteration is a new run of the game, so nothing of the town has been loaded but its picture in the menu.
